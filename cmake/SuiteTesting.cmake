@@ -1,0 +1,22 @@
+# Environment every test runs in: the offscreen platform unless a test asks
+# for a real X server, a pinned locale, and sanitizer options that stop at the
+# first fault.
+set(SUITE_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "LC_ALL=C.UTF-8"
+  "DBUS_SESSION_BUS_ADDRESS=disabled:"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+)
+
+# suite_add_gtest(target sources... LIBS libs...)
+function(suite_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} suite_test_support GTest::gtest)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,258 @@
+#pragma once
+// The application and dialog framework the calculators are written on: a
+// small stand-in, built on Qt, for the classes and calls they use. Programs
+// include this header only; nothing of Qt shows through it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/dialog_template.h"
+
+class QWidget;
+class QImage;
+class QPainter;
+
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+
+enum : int { IDOK = 1, IDCANCEL = 2 };
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+};
+enum : unsigned { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060 };
+enum : unsigned { MF_STRING = 0x0, MF_SEPARATOR = 0x800 };
+enum : unsigned { HELP_CONTEXT = 0x1, HELP_QUIT = 0x2 };
+constexpr int CB_ERR = -1;
+constexpr unsigned HID_BASE_RESOURCE = 0x20000;
+constexpr unsigned ID_HELP = 57670;
+
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+class CDialog;
+
+// A window known by its handle: a dialog or one of its controls.
+class CWnd {
+public:
+    CWnd() = default;
+    explicit CWnd(QWidget* widget) : widget_(widget) {}
+    virtual ~CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    QWidget* widget() const { return widget_; }
+    int GetDlgCtrlID() const;
+    void SetWindowText(const std::string& text);
+    // The whole text, UTF-8.
+    std::string GetWindowText() const;
+    // The text as a buffer of `bufferChars` characters receives it: at most
+    // bufferChars - 1 characters, the rest cut off.
+    std::string GetWindowText(int bufferChars) const;
+    void EnableWindow(bool enable);
+    bool IsWindowEnabled() const;
+    void SetFocus();
+    CRect GetWindowRect() const;  // screen-independent: the size is what counts
+
+    // Edit controls: select characters [start, end); (0, -1) selects all.
+    void SetSel(int start, int end);
+
+    // Combo boxes.
+    int AddString(const std::string& text);  // returns the new item's index
+    int SetCurSel(int index);                // CB_ERR when out of range
+    int GetCurSel() const;                   // CB_ERR when nothing is selected
+    int GetCount() const;
+
+protected:
+    void attach(QWidget* widget) { widget_ = widget; }
+
+private:
+    QWidget* widget_ = nullptr;
+};
+
+// A bitmap resource: SVG artwork in the program's resources (":/bitmap/ID.svg")
+// rendered once at its own pixel size.
+struct BITMAP {
+    int bmWidth = 0;
+    int bmHeight = 0;
+};
+
+class CBitmap {
+public:
+    CBitmap();
+    ~CBitmap();
+    CBitmap(const CBitmap&) = delete;
+    CBitmap& operator=(const CBitmap&) = delete;
+    bool LoadBitmap(int resourceId);
+    bool GetObject(BITMAP& info) const;
+    void DeleteObject();
+    const QImage* image() const { return image_.get(); }
+
+private:
+    std::unique_ptr<QImage> image_;
+};
+
+// A device context for painting the dialog's client area.
+class CPaintDC {
+public:
+    explicit CPaintDC(QPainter& painter) : painter_(painter) {}
+    // Stretches the source rectangle of the bitmap onto the destination.
+    // Source pixels beyond the bitmap come out black.
+    void StretchBlt(int x, int y, int width, int height, const CBitmap& source, int sx, int sy,
+                    int sourceWidth, int sourceHeight);
+    void DrawIcon(int x, int y, int iconResourceId, int size);
+
+private:
+    QPainter& painter_;
+};
+
+// One application-level menu item, as appended to the system menu.
+struct SystemMenuItem {
+    unsigned flags = MF_STRING;
+    unsigned id = 0;
+    std::string text;
+};
+
+class CDataExchange;
+class DialogWindow;
+
+// A modal dialog built from a template.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const platform::DialogTemplate& dialogTemplate);
+    ~CDialog() override;
+
+    // Creates the window, runs a nested modal loop with the owner blocked,
+    // and returns the code given to EndDialog.
+    int DoModal();
+    void EndDialog(int result);
+    bool UpdateData(bool saveAndValidate = true);
+
+    CWnd* GetDlgItem(int id) const;
+    int MessageBox(const std::string& text, const char* caption = nullptr, unsigned type = MB_OK);
+    void SetTimer(int timerId, int milliseconds);
+    void KillTimer(int timerId);
+    void Invalidate();
+    bool IsIconic() const;
+    // The window's icon (large and small), from the program's icon resources.
+    void SetIcon(int iconResourceId);
+    bool IsOpen() const { return window_ != nullptr; }
+
+    // The system menu: the usual move, minimize and close, and what the
+    // program appends. Shown from the window's context menu and Alt+Space.
+    void AppendSystemMenu(const SystemMenuItem& item) { systemMenuExtras_.push_back(item); }
+    const std::vector<SystemMenuItem>& systemMenuExtras() const { return systemMenuExtras_; }
+
+    const platform::DialogTemplate& dialogTemplate() const { return template_; }
+    int resourceId() const { return template_.resourceId; }
+
+    // The command and notification routing of a message map.
+    void SendCommand(int id);
+    void SendSelChange(int comboId);
+    void SendSysCommand(unsigned id);
+
+    // The dialog object whose window is the given one (or contains it).
+    static CDialog* FromWidget(QWidget* widget);
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnPaint(CPaintDC& dc);
+    // Called for each control before it is shown; returns true and sets the
+    // colour when the control's text is to be drawn in a colour of its own.
+    virtual bool OnCtlColor(int controlId, COLORREF& textColor);
+    virtual void OnTimer(int timerId);
+    virtual void OnSysCommand(unsigned id);
+    virtual void OnDestroy();
+
+    // Message-map entries.
+    void OnCommand(int id, std::function<void()> handler);
+    void OnSelChange(int comboId, std::function<void()> handler);
+
+private:
+    friend class DialogWindow;
+    friend class CDataExchange;
+    void defaultSysCommand(unsigned id);
+
+    platform::DialogTemplate template_;
+    DialogWindow* window_ = nullptr;
+    std::map<int, std::unique_ptr<CWnd>> controls_;
+    std::map<int, std::function<void()>> commands_;
+    std::map<int, std::function<void()>> selChanges_;
+    std::vector<SystemMenuItem> systemMenuExtras_;
+    int result_ = 0;
+};
+
+// The context of one field exchange.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+    const bool m_bSaveAndValidate;
+    CDialog* const m_pDlgWnd;
+
+    // Notes the edit control being exchanged, for Fail().
+    CWnd* PrepareEditCtrl(int id);
+    // Focus and selection to the control last prepared, then aborts the
+    // exchange (UpdateData returns false).
+    [[noreturn]] void Fail();
+
+private:
+    int lastControl_ = 0;
+};
+
+// Exchanges one float member with its edit control.
+void DDX_Text(CDataExchange* pDX, int controlId, float& value);
+
+// A message box captioned with the program title, owned by the active
+// window; adds the exclamation icon when the caller gives none.
+int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
+
+// Strings of the program's string table.
+void AfxRegisterString(int id, const std::string& text);
+std::string AfxLoadString(int id);
+
+// The legacy help engine: opens the help file with the desktop's opener for
+// HELP_CONTEXT when the file exists; HELP_QUIT has nothing to close.
+bool WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t data);
+
+// Test hook: multiply every window timer period by this factor.
+void AfxSetTimerScale(double factor);
+
+// The application object.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Creates the toolkit's application (unless one exists), runs
+    // InitInstance and returns the exit code.
+    int Run(int argc, char** argv);
+    virtual bool InitInstance() = 0;
+    // The platform's help routing (ID_HELP): topic HID_BASE_RESOURCE plus the
+    // resource number of the dialog holding the focus.
+    virtual void OnHelp();
+    // The help file: the executable's path with the extension .HLP.
+    std::string helpFilePath() const;
+    void WinHelp(std::uintptr_t data, unsigned command = HELP_CONTEXT);
+
+    CDialog* m_pMainWnd = nullptr;
+
+    static CWinApp* current();
+};
+CWinApp* AfxGetApp();

@@ -1,0 +1,124 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/dialog/afx.h"
+
+namespace {
+
+QString textOf(const QWidget* w) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QPushButton*>(w)) return button->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    if (w && w->isWindow()) return w->windowTitle();
+    return {};
+}
+
+}  // namespace
+
+int CWnd::GetDlgCtrlID() const {
+    if (!widget_) return 0;
+    const QVariant id = widget_->property("controlId");
+    return id.isValid() ? id.toInt() : 0;
+}
+
+void CWnd::SetWindowText(const std::string& utf8) {
+    QWidget* w = widget_;
+    if (!w) return;
+    const QString text = QString::fromStdString(utf8);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setEditText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        box->setTitle(text);
+    } else if (w->isWindow()) {
+        w->setWindowTitle(text);
+    }
+}
+
+std::string CWnd::GetWindowText() const { return textOf(widget_).toStdString(); }
+
+std::string CWnd::GetWindowText(int bufferChars) const {
+    QString text = textOf(widget_);
+    if (bufferChars <= 0) return {};
+    if (text.size() > bufferChars - 1) text.truncate(bufferChars - 1);
+    return text.toStdString();
+}
+
+void CWnd::EnableWindow(bool enable) {
+    if (widget_) widget_->setEnabled(enable);
+}
+
+bool CWnd::IsWindowEnabled() const { return widget_ && widget_->isEnabled(); }
+
+void CWnd::SetFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+CRect CWnd::GetWindowRect() const {
+    if (!widget_) return {};
+    const QRect r = widget_->isWindow() ? widget_->frameGeometry() : widget_->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CWnd::SetSel(int start, int end) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(widget_);
+    if (auto* combo = qobject_cast<QComboBox*>(widget_)) edit = combo->lineEdit();
+    if (!edit) return;
+    if (start == 0 && end == -1) {
+        edit->selectAll();
+    } else {
+        edit->setSelection(start, end - start);
+    }
+}
+
+int CWnd::AddString(const std::string& text) {
+    auto* combo = qobject_cast<QComboBox*>(widget_);
+    if (!combo) return CB_ERR;
+    // Adding items leaves the edit text and the selection as they were.
+    const QString editText = combo->currentText();
+    const int selected = combo->property("lastSelection").toInt();
+    const QSignalBlocker block(combo);
+    combo->addItem(QString::fromStdString(text));
+    if (selected < 0) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(editText);
+    }
+    return combo->count() - 1;
+}
+
+int CWnd::SetCurSel(int index) {
+    auto* combo = qobject_cast<QComboBox*>(widget_);
+    if (!combo) return CB_ERR;
+    const QSignalBlocker block(combo);
+    if (index < 0 || index >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        combo->setProperty("lastSelection", -1);
+        return CB_ERR;
+    }
+    combo->setCurrentIndex(index);
+    combo->setProperty("lastSelection", index);
+    return index;
+}
+
+int CWnd::GetCurSel() const {
+    auto* combo = qobject_cast<QComboBox*>(widget_);
+    if (!combo) return CB_ERR;
+    const int index = combo->property("lastSelection").toInt();
+    return index >= 0 && index < combo->count() ? index : CB_ERR;
+}
+
+int CWnd::GetCount() const {
+    auto* combo = qobject_cast<QComboBox*>(widget_);
+    return combo ? combo->count() : CB_ERR;
+}

@@ -1,0 +1,156 @@
+#include <QApplication>
+#include <QWindow>
+
+#include "platform/common/app_setup.h"
+#include "platform/common/message_box.h"
+#include "platform/dialog/dialog_window.h"
+
+CDialog::CDialog(const platform::DialogTemplate& dialogTemplate) : template_(dialogTemplate) {}
+
+CDialog::~CDialog() = default;
+
+CDialog* CDialog::FromWidget(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<DialogWindow*>(w)) return &window->dialogObject();
+    }
+    return nullptr;
+}
+
+int CDialog::DoModal() {
+    // The owner is the window that is modal now (the main window while it
+    // runs); the nested loop blocks it until this dialog ends.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd && app->m_pMainWnd != this) owner = app->m_pMainWnd->widget();
+    }
+    DialogWindow window(*this, owner);
+    window_ = &window;
+    attach(&window);
+    controls_ = window.buildControls();
+    result_ = 0;
+    window.applyCaptionColours();
+    if (OnInitDialog()) window.focusFirstTabStop();
+    if (window_ && !window.isHidden()) {
+        // EndDialog was not called during initialisation.
+    }
+    window.exec();
+    OnDestroy();
+    controls_.clear();
+    window_ = nullptr;
+    attach(nullptr);
+    return result_;
+}
+
+void CDialog::EndDialog(int result) {
+    result_ = result;
+    if (window_) window_->finish(result);
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnPaint(CPaintDC&) {}
+
+bool CDialog::OnCtlColor(int, COLORREF&) { return false; }
+
+void CDialog::OnTimer(int) {}
+
+void CDialog::OnSysCommand(unsigned id) { defaultSysCommand(id); }
+
+void CDialog::OnDestroy() {}
+
+void CDialog::defaultSysCommand(unsigned id) {
+    if (!window_) return;
+    switch (id & 0xFFF0) {
+        case SC_CLOSE: SendCommand(IDCANCEL); break;
+        case SC_MINIMIZE: window_->showMinimized(); break;
+        case SC_MOVE:
+            if (QWindow* handle = window_->windowHandle()) handle->startSystemMove();
+            break;
+        default: break;
+    }
+}
+
+void CDialog::OnCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+
+void CDialog::OnSelChange(int comboId, std::function<void()> handler) {
+    selChanges_[comboId] = std::move(handler);
+}
+
+void CDialog::SendCommand(int id) {
+    if (auto it = commands_.find(id); it != commands_.end()) {
+        const auto handler = it->second;  // the handler may change the map
+        handler();
+        return;
+    }
+    switch (id) {
+        case IDOK: OnOK(); break;
+        case IDCANCEL: OnCancel(); break;
+        case ID_HELP:
+            if (CWinApp* app = AfxGetApp()) app->OnHelp();
+            break;
+        default: break;
+    }
+}
+
+void CDialog::SendSelChange(int comboId) {
+    if (auto it = selChanges_.find(comboId); it != selChanges_.end()) {
+        const auto handler = it->second;
+        handler();
+    }
+}
+
+void CDialog::SendSysCommand(unsigned id) { OnSysCommand(id); }
+
+CWnd* CDialog::GetDlgItem(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second.get();
+}
+
+int CDialog::MessageBox(const std::string& text, const char* caption, unsigned type) {
+    platform::MessageRequest request;
+    request.owner = window_;
+    request.caption = caption ? std::string(caption) : platform::programTitle();
+    request.text = text;
+    switch (type & MB_ICONMASK) {
+        case MB_ICONEXCLAMATION: request.icon = platform::MessageIcon::Exclamation; break;
+        case MB_ICONERROR: request.icon = platform::MessageIcon::Error; break;
+        case MB_ICONINFORMATION: request.icon = platform::MessageIcon::Information; break;
+        case MB_ICONQUESTION: request.icon = platform::MessageIcon::Question; break;
+        default: request.icon = platform::MessageIcon::None; break;
+    }
+    return platform::showMessage(request);
+}
+
+void CDialog::SetTimer(int timerId, int milliseconds) {
+    if (window_) window_->startProgramTimer(timerId, milliseconds);
+}
+
+void CDialog::KillTimer(int timerId) {
+    if (window_) window_->stopProgramTimer(timerId);
+}
+
+void CDialog::Invalidate() {
+    if (window_) window_->update();
+}
+
+bool CDialog::IsIconic() const { return window_ && window_->isMinimized(); }
+
+void CDialog::SetIcon(int iconResourceId) {
+    if (!window_) return;
+    window_->setWindowIcon(QIcon(QStringLiteral(":/icon/%1.svg").arg(iconResourceId)));
+}
+
+void AfxSetTimerScale(double factor) { DialogWindow::timerScale = factor; }

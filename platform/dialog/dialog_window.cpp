@@ -1,0 +1,302 @@
+#include "platform/dialog/dialog_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QWindow>
+
+#include "platform/common/fonts.h"
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+double DialogWindow::timerScale = 1.0;
+
+namespace {
+
+const char* const kCommandIdProperty = "controlId";
+const char* const kDefaultButtonProperty = "defaultPushButton";
+const char* const kLastSelectionProperty = "lastSelection";
+
+QString mnemonicFree(const QString& text) {
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+QRect pixelRect(const ControlSpec& spec) {
+    return QRect(platform::duToPxX(spec.x), platform::duToPxY(spec.y),
+                 platform::duToPxX(spec.width), platform::duToPxY(spec.height));
+}
+
+QPixmap iconPixmap(int resourceId, int size) {
+    QSvgRenderer renderer(QStringLiteral(":/icon/%1.svg").arg(resourceId));
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, QWidget* owner) : QDialog(owner), dialog_(dialog) {
+    const platform::DialogTemplate& t = dialog.dialogTemplate();
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (t.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (t.taskbarButton) flags = (flags & ~Qt::Dialog) | Qt::Window;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(t.caption));
+    setFont(platform::fontWithFallback(QString::fromStdString(t.fontFace),
+                                       platform::pointsToPixels(t.fontPoints)));
+    setFixedSize(platform::duToPxX(t.width), platform::duToPxY(t.height));
+    setObjectName(QStringLiteral("dialog%1").arg(t.resourceId));
+}
+
+DialogWindow::~DialogWindow() = default;
+
+std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
+    std::map<int, std::unique_ptr<CWnd>> controls;
+    std::vector<QGroupBox*> frames;
+    QLabel* pendingLabel = nullptr;
+
+    for (const ControlSpec& spec : dialog_.dialogTemplate().controls) {
+        const QString text = QString::fromStdString(spec.text);
+        QWidget* widget = nullptr;
+        QLabel* label = nullptr;
+        bool isField = false;
+
+        switch (spec.kind) {
+            case ControlKind::PushButton:
+            case ControlKind::DefPushButton: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(false);
+                button->setProperty(kDefaultButtonProperty,
+                                    spec.kind == ControlKind::DefPushButton);
+                const int id = spec.id;
+                connect(button, &QPushButton::clicked, this, [this, id] { dialog_.SendCommand(id); });
+                widget = button;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(text, this);
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->setFocusPolicy(Qt::NoFocus);
+                frames.push_back(box);
+                widget = box;
+                break;
+            }
+            case ControlKind::Static: {
+                label = new QLabel(text, this);
+                label->setAlignment((spec.style & platform::kStyleCenter ? Qt::AlignHCenter
+                                                                         : Qt::AlignLeft) |
+                                    Qt::AlignTop);
+                label->setWordWrap(spec.height >= 16);
+                if (spec.style & platform::kStyleStaticEdge) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                widget = label;
+                break;
+            }
+            case ControlKind::Icon: {
+                auto* icon = new QLabel(this);
+                icon->setPixmap(iconPixmap(std::stoi(spec.text), 32));
+                widget = icon;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* edit = new QLineEdit(this);
+                edit->setFrame(true);
+                widget = edit;
+                isField = true;
+                break;
+            }
+            case ControlKind::ComboBox: {
+                auto* combo = new QComboBox(this);
+                combo->setEditable(true);
+                combo->setInsertPolicy(QComboBox::NoInsert);
+                combo->setCompleter(nullptr);
+                combo->setProperty(kLastSelectionProperty, -1);
+                const int id = spec.id;
+                // Only a choice from the list is a selection change; typing
+                // into the edit field changes nothing.
+                connect(combo, &QComboBox::activated, this, [this, combo, id](int index) {
+                    if (combo->property(kLastSelectionProperty).toInt() == index) return;
+                    combo->setProperty(kLastSelectionProperty, index);
+                    dialog_.SendSelChange(id);
+                });
+                widget = combo;
+                isField = true;
+                break;
+            }
+        }
+
+        QRect rect = pixelRect(spec);
+        if (spec.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), 20));
+        if (spec.kind == ControlKind::Icon) rect.setSize(QSize(32, 32));
+        widget->setGeometry(rect);
+        if (spec.style & platform::kStyleDisabled) widget->setEnabled(false);
+        if (spec.style & platform::kStyleStaticEdge && spec.kind != ControlKind::Static) {
+            if (auto* button = qobject_cast<QPushButton*>(widget)) button->setFlat(false);
+        }
+        widget->setProperty(kCommandIdProperty, spec.id);
+        if (spec.id != platform::kStaticId) widget->setObjectName(QString::number(spec.id));
+
+        if (isField && pendingLabel) {
+            pendingLabel->setBuddy(widget);
+            widget->setAccessibleName(mnemonicFree(pendingLabel->text()));
+        }
+        pendingLabel = label;
+
+        if (spec.id != platform::kStaticId && !controls.count(spec.id))
+            controls.emplace(spec.id, std::make_unique<CWnd>(widget));
+    }
+    // Frames only mark places; the controls they hold stay clickable.
+    for (QGroupBox* box : frames) box->lower();
+    return controls;
+}
+
+void DialogWindow::applyCaptionColours() {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant id = child->property(kCommandIdProperty);
+        if (!id.isValid()) continue;
+        COLORREF colour = 0;
+        if (!dialog_.OnCtlColor(id.toInt(), colour)) continue;
+        const QColor qcolour(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        if (qobject_cast<QGroupBox*>(child)) {
+            child->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(qcolour.name()));
+        } else {
+            QPalette palette = child->palette();
+            palette.setColor(QPalette::WindowText, qcolour);
+            palette.setColor(QPalette::Text, qcolour);
+            child->setPalette(palette);
+        }
+    }
+}
+
+void DialogWindow::focusFirstTabStop() {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled()) {
+            child->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int DialogWindow::startProgramTimer(int timerId, int milliseconds) {
+    stopProgramTimer(timerId);
+    const int scaled = std::max(1, int(milliseconds * timerScale));
+    const int qtId = startTimer(scaled);
+    qtTimerToProgramTimer_.insert(qtId, timerId);
+    programTimerToQtTimer_[timerId] = qtId;
+    return timerId;
+}
+
+void DialogWindow::stopProgramTimer(int timerId) {
+    auto it = programTimerToQtTimer_.find(timerId);
+    if (it == programTimerToQtTimer_.end()) return;
+    killTimer(it->second);
+    qtTimerToProgramTimer_.remove(it->second);
+    programTimerToQtTimer_.erase(it);
+}
+
+void DialogWindow::timerEvent(QTimerEvent* event) {
+    auto it = qtTimerToProgramTimer_.find(event->timerId());
+    if (it == qtTimerToProgramTimer_.end()) return QDialog::timerEvent(event);
+    dialog_.OnTimer(it.value());
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    CPaintDC dc(painter);
+    dialog_.OnPaint(dc);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        dialog_.SendCommand(IDCANCEL);
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // A focused push button is pressed; otherwise the default push
+        // button's command goes out, or OK when the dialog has none.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            if (focused->isEnabled()) focused->click();
+            return;
+        }
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->property(kDefaultButtonProperty).toBool()) {
+                if (button->isEnabled()) dialog_.SendCommand(button->property(kCommandIdProperty).toInt());
+                return;
+            }
+        }
+        dialog_.SendCommand(IDOK);
+        return;
+    }
+    if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+        if (CWinApp* app = AfxGetApp()) {
+            CDialog* main = app->m_pMainWnd;
+            if (main && main->IsOpen()) {
+                main->SendCommand(ID_HELP);
+            } else {
+                app->OnHelp();
+            }
+        }
+        return;
+    }
+    if (key == Qt::Key_Space && mods == Qt::AltModifier) {
+        showSystemMenu(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    event->ignore();
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) { showSystemMenu(event->globalPos()); }
+
+void DialogWindow::showSystemMenu(const QPoint& globalPos) {
+    QMenu menu(this);
+    auto add = [&](const QString& text, unsigned id) {
+        QAction* action = menu.addAction(text);
+        connect(action, &QAction::triggered, this, [this, id] { dialog_.SendSysCommand(id); });
+    };
+    add(QStringLiteral("移动(&M)"), SC_MOVE);
+    if (dialog_.dialogTemplate().minimizeBox) add(QStringLiteral("最小化(&N)"), SC_MINIMIZE);
+    menu.addSeparator();
+    add(QStringLiteral("关闭(&C)\tAlt+F4"), SC_CLOSE);
+    for (const SystemMenuItem& item : dialog_.systemMenuExtras()) {
+        if (item.flags & MF_SEPARATOR) {
+            menu.addSeparator();
+        } else {
+            add(QString::fromStdString(item.text), item.id);
+        }
+    }
+    menu.exec(globalPos);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    if (finishing_) return QDialog::closeEvent(event);
+    // The close box is a system command, which a dialog answers with cancel.
+    event->ignore();
+    dialog_.SendSysCommand(SC_CLOSE);
+}
+
+void DialogWindow::reject() { dialog_.SendCommand(IDCANCEL); }
+
+void DialogWindow::finish(int result) {
+    finishing_ = true;
+    done(result);
+    finishing_ = false;
+}

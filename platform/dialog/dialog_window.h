@@ -1,0 +1,45 @@
+#pragma once
+// The Qt window behind a CDialog: builds the controls of the template,
+// forwards commands, paint, timers and keys to the dialog object, and keeps
+// the keyboard rules of a dialog box (Enter presses the focused or default
+// button or asks for OK, Esc and the close box cancel, F1 asks for help).
+
+#include <QDialog>
+#include <QHash>
+#include <map>
+#include <memory>
+
+#include "platform/dialog/afx.h"
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    DialogWindow(CDialog& dialog, QWidget* owner);
+    ~DialogWindow() override;
+
+    // Creates the template's controls; returns them by ID.
+    std::map<int, std::unique_ptr<CWnd>> buildControls();
+    void applyCaptionColours();
+    void focusFirstTabStop();
+    int startProgramTimer(int timerId, int milliseconds);
+    void stopProgramTimer(int timerId);
+    void showSystemMenu(const QPoint& globalPos);
+    void finish(int result);
+
+    CDialog& dialogObject() const { return dialog_; }
+    static double timerScale;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void reject() override;
+
+private:
+    CDialog& dialog_;
+    QHash<int, int> qtTimerToProgramTimer_;
+    std::map<int, int> programTimerToQtTimer_;
+    bool finishing_ = false;
+};

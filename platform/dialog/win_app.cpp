@@ -1,0 +1,73 @@
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <map>
+
+#include "platform/common/app_setup.h"
+#include "platform/common/document_opener.h"
+#include "platform/common/fonts.h"
+#include "platform/dialog/afx.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+
+std::map<int, std::string>& stringTable() {
+    static std::map<int, std::string> table;
+    return table;
+}
+}  // namespace
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+CWinApp* CWinApp::current() { return g_app; }
+CWinApp* AfxGetApp() { return g_app; }
+
+int CWinApp::Run(int argc, char** argv) {
+    static int storedArgc;
+    storedArgc = argc;
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(storedArgc, argv);
+    auto* qapp = static_cast<QApplication*>(QCoreApplication::instance());
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
+    platform::installChineseTranslations(*qapp);
+    InitInstance();
+    return 0;
+}
+
+std::string CWinApp::helpFilePath() const {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return (exe.path() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".HLP"))
+        .toStdString();
+}
+
+void CWinApp::OnHelp() {
+    // The topic belongs to the dialog that holds the focus.
+    CDialog* dialog = CDialog::FromWidget(QApplication::focusWidget());
+    if (!dialog) dialog = CDialog::FromWidget(QApplication::activeModalWidget());
+    if (!dialog) dialog = m_pMainWnd;
+    const int resource = dialog ? dialog->resourceId() : 0;
+    WinHelp(HID_BASE_RESOURCE + unsigned(resource), HELP_CONTEXT);
+}
+
+void CWinApp::WinHelp(std::uintptr_t data, unsigned command) {
+    if (!::WinHelp(helpFilePath(), command, data)) AfxMessageBox("启动帮助失败。");
+}
+
+bool WinHelp(const std::string& helpFile, unsigned command, std::uintptr_t) {
+    if (command == HELP_QUIT) return true;  // nothing was started that must be closed
+    if (!QFileInfo(QString::fromStdString(helpFile)).isFile()) return false;
+    platform::openDocument(helpFile);
+    return true;
+}
+
+void AfxRegisterString(int id, const std::string& text) { stringTable()[id] = text; }
+
+std::string AfxLoadString(int id) {
+    auto it = stringTable().find(id);
+    return it == stringTable().end() ? std::string() : it->second;
+}

@@ -1,0 +1,21 @@
+#include "resources/dialog_templates.h"
+#include "resources/resource.h"
+
+namespace resources {
+
+using platform::ControlKind;
+
+const platform::DialogTemplate& aboutDialog() {
+    static const platform::DialogTemplate t{
+        IDD_ABOUTBOX, "关于 Voltrix  Cal", 235, 73, "宋体", 9, false, false,
+        {
+            {platform::kStaticId, ControlKind::Icon, "128", 11, 17, 20, 20},
+            {platform::kStaticId, ControlKind::Static, "Voltrix Cal. 1.0 版", 73, 7, 119, 8},
+            {platform::kStaticId, ControlKind::Static, kAuthorLine, 59, 27, 150, 8},
+            {platform::kStaticId, ControlKind::Static, "2010.10.29", 167, 43, 50, 8},
+            {1, ControlKind::DefPushButton, "确定", 91, 52, 50, 14},
+        }};
+    return t;
+}
+
+}  // namespace resources

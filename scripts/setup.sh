@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, everything the suite needs to build, run and test:
+# the compiler tools, Qt 6 with its Chinese translations, one CJK font and
+# an X server with the tools the smoke tests use. Installs only what is missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config libgtest-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  fonts-wqy-microhei
+  xvfb xauth xdotool imagemagick x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi

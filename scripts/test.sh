@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# the ordinary build, and the build under AddressSanitizer and
+# UndefinedBehaviorSanitizer. The smoke tests in a real X server are part of it.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+
+"$here/scripts/setup.sh"
+cd "$here"
+
+for preset in default asan; do
+  echo "=== build and test: $preset ==="
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -1,0 +1,103 @@
+#include "shell/calc_dialog.h"
+
+#include <cstdlib>
+
+CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec_(spec) {
+    values_.reserve(spec_.fields.size());
+    for (const CalcField& f : spec_.fields) values_.push_back(f.defaultValue);
+    for (int id : spec_.bitmaps) {
+        auto bitmap = std::make_unique<CBitmap>();
+        bitmap->LoadBitmap(id);
+        bitmaps_.push_back(std::move(bitmap));
+    }
+}
+
+CalcDialog::~CalcDialog() = default;
+
+float& CalcDialog::field(int id) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i)
+        if (spec_.fields[i].id == id) return values_[i];
+    std::abort();  // a calculator asked for a field it does not declare
+}
+
+float CalcDialog::field(int id) const { return const_cast<CalcDialog*>(this)->field(id); }
+
+void CalcDialog::DoDataExchange(CDataExchange* pDX) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) DDX_Text(pDX, spec_.fields[i].id, values_[i]);
+    if (!firstExchangeDone_) {
+        OnFirstExchange();
+        firstExchangeDone_ = true;
+    }
+}
+
+void CalcDialog::OnFirstExchange() {
+    emptyResultSet();
+    for (int id : spec_.emptyAtFirstExchange) setText(id, "");
+}
+
+void CalcDialog::setText(int id, const std::string& text) {
+    if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+}
+
+std::string CalcDialog::text(int id) const {
+    CWnd* control = GetDlgItem(id);
+    return control ? control->GetWindowText() : std::string();
+}
+
+void CalcDialog::prefillResultSet() {
+    for (int id : spec_.resultSet) setText(id, "0");
+}
+
+void CalcDialog::emptyResultSet() {
+    for (int id : spec_.resultSet) setText(id, "");
+}
+
+void CalcDialog::message(const std::string& text) { MessageBox(text, nullptr, MB_OK); }
+
+bool CalcDialog::calculate(const CalculateCommand& command, const std::function<void()>& compute) {
+    prefillResultSet();
+    std::vector<int> wereEmpty;
+    for (int id : command.optionalFields) {
+        if (text(id).empty()) {
+            wereEmpty.push_back(id);
+            setText(id, "0");
+        }
+    }
+    if (!UpdateData(true)) {
+        const bool hasMessage = !command.incompleteMessage.empty();
+        if (hasMessage && command.messageBeforeEmptying) message(command.incompleteMessage);
+        emptyResultSet();
+        for (int id : wereEmpty) setText(id, "");
+        if (hasMessage && !command.messageBeforeEmptying) message(command.incompleteMessage);
+        return false;
+    }
+    compute();
+    UpdateData(false);
+    for (int id : wereEmpty) setText(id, "");
+    return true;
+}
+
+void CalcDialog::OnPaint(CPaintDC& dc) {
+    const int index = schematicIndex();
+    if (index < 0 || index >= int(bitmaps_.size())) return;
+    const CBitmap& bitmap = *bitmaps_[std::size_t(index)];
+    BITMAP info;
+    if (!bitmap.GetObject(info)) return;
+    const SchematicPlacement& s = spec_.schematic;
+    CWnd* frame = GetDlgItem(s.groupBoxId);
+    if (!frame) return;
+    const CRect rect = frame->GetWindowRect();
+    dc.StretchBlt(s.x0, s.y0, rect.Width(), rect.Height(), bitmap, 0, 0, info.bmWidth + s.dw,
+                  info.bmHeight + s.dh);
+}
+
+bool CalcDialog::OnCtlColor(int controlId, COLORREF& textColor) {
+    bool coloured = false;
+    for (const CaptionColour& c : spec_.colours) {
+        if (c.id == controlId) {
+            textColor = c.colour;
+            coloured = true;
+        }
+    }
+    return coloured;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The pattern every calculator dialog shares: single-precision fields bound
+// to edit controls by ID and exchanged in a fixed order, a result set that the
+// first exchange and a failed read empty, the calculate sequence, the
+// schematic stretched into its frame, and coloured captions.
+//
+// A calculator states only what is its own: a CalcDialogSpec (template,
+// fields with defaults in exchange order, result set, colours, picture) and
+// its commands, which call calculate() with their formulas.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/afx.h"
+
+struct CalcField {
+    int id;
+    float defaultValue;
+};
+
+struct CaptionColour {
+    int id;
+    COLORREF colour;
+};
+
+namespace colours {
+constexpr COLORREF kRed = 0x000000FF;
+constexpr COLORREF kBlue = 0x00FF0000;
+constexpr COLORREF kViolet = 0x00FF00C8;
+}  // namespace colours
+
+// Where the schematic goes: the bitmap's source rectangle is its size plus
+// (dw, dh); the destination has the picture group box's size at the fixed
+// client pixel (x0, y0).
+struct SchematicPlacement {
+    int groupBoxId = 0;
+    int x0 = 0, y0 = 0;
+    int dw = 0, dh = 0;
+};
+
+struct CalcDialogSpec {
+    const platform::DialogTemplate* dialog = nullptr;
+    std::vector<CalcField> fields;         // in exchange order
+    std::vector<int> resultSet;            // in the order the sequence fills it
+    std::vector<int> emptyAtFirstExchange;  // inputs that open empty besides the result set
+    std::vector<CaptionColour> colours;    // in list order
+    std::vector<int> bitmaps;              // schematic bitmap resources
+    SchematicPlacement schematic;
+};
+
+// How one computing command runs the calculate sequence.
+struct CalculateCommand {
+    std::string incompleteMessage;  // shown after a failed read; empty: none
+    bool messageBeforeEmptying = false;
+    std::vector<int> optionalFields;  // may be left empty: "0" for the read
+};
+
+class CalcDialog : public CDialog {
+public:
+    explicit CalcDialog(const CalcDialogSpec& spec);
+    ~CalcDialog() override;
+
+    float& field(int id);
+    float field(int id) const;
+    const CalcDialogSpec& spec() const { return spec_; }
+
+    // The calculate sequence: pre-fill the result set with "0" (and empty
+    // optional fields with "0"), read every field; on failure empty the result
+    // set and show the incomplete-input message; on success run `compute`,
+    // write every field back and empty the optional fields that were empty.
+    // Returns whether the read succeeded.
+    bool calculate(const CalculateCommand& command, const std::function<void()>& compute);
+
+    void setText(int id, const std::string& text);
+    std::string text(int id) const;
+    void prefillResultSet();
+    void emptyResultSet();
+    void message(const std::string& text);  // owned by the dialog, no icon
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The one-time block of the first exchange; by default empties the result
+    // set and the inputs that open empty.
+    virtual void OnFirstExchange();
+    void OnPaint(CPaintDC& dc) override;
+    bool OnCtlColor(int controlId, COLORREF& textColor) override;
+    // Index into spec().bitmaps of the schematic to draw; -1 draws nothing.
+    virtual int schematicIndex() const { return 0; }
+
+private:
+    CalcDialogSpec spec_;
+    std::vector<float> values_;  // parallel to spec_.fields
+    std::vector<std::unique_ptr<CBitmap>> bitmaps_;
+    bool firstExchangeDone_ = false;
+};

@@ -1,0 +1,10 @@
+#include "shell/calculator_table.h"
+
+#include "isolated/full_bridge_dlg.h"
+
+const std::vector<CalculatorEntry>& calculatorTable() {
+    static const std::vector<CalculatorEntry> table{
+        {1014, [] { return std::make_unique<CFullBridgeDlg>(); }},
+    };
+    return table;
+}

@@ -1,0 +1,14 @@
+#include "shell/converter_calc_app.h"
+
+#include "resources/dialog_templates.h"
+#include "shell/topology_menu_dlg.h"
+
+CConverterCalcApp::CConverterCalcApp() { resources::registerStrings(); }
+
+bool CConverterCalcApp::InitInstance() {
+    CTopologyMenuDlg menu;
+    m_pMainWnd = &menu;
+    menu.DoModal();
+    m_pMainWnd = nullptr;
+    return false;
+}

@@ -1,0 +1,77 @@
+#include "shell/topology_menu_dlg.h"
+
+#include "platform/common/document_opener.h"
+#include "resources/dialog_templates.h"
+#include "resources/resource.h"
+#include "shell/about_dlg.h"
+#include "shell/calculator_table.h"
+
+CTopologyMenuDlg::CTopologyMenuDlg() : CDialog(resources::topologyMenuDialog()) {
+    for (const CalculatorEntry& entry : calculatorTable()) {
+        const int id = entry.buttonId;
+        OnCommand(id, [this, id] { openCalculator(id); });
+    }
+    OnCommand(57671, [this] { MessageBox("  将在后续版本中支持,期待您的建议！  ", nullptr, MB_OK); });
+    // The help document is looked for in the current directory; whether the
+    // desktop could open it is not examined.
+    OnCommand(1186, [] { platform::openDocument(kHelpDocument); });
+}
+
+bool CTopologyMenuDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    const std::string aboutItem = AfxLoadString(IDS_ABOUTBOX);
+    if (!aboutItem.empty()) {
+        AppendSystemMenu({MF_SEPARATOR, 0, {}});
+        AppendSystemMenu({MF_STRING, kAboutCommand, aboutItem});
+    }
+    SetIcon(IDR_MAINFRAME);
+    return true;
+}
+
+void CTopologyMenuDlg::DoDataExchange(CDataExchange*) {
+    if (timerStarted_) return;
+    SetTimer(kHintTimer, kHintPeriodMs);
+    timerStarted_ = true;
+}
+
+void CTopologyMenuDlg::OnTimer(int) {
+    CWnd* hint = GetDlgItem(1077);
+    if (hintIndex_ == 0) {
+        if (hint) hint->SetWindowText(resources::kContactLine);
+        hintIndex_ = 1;
+    } else {
+        if (hint) hint->SetWindowText(kHintText);
+        hintIndex_ = 0;
+    }
+}
+
+void CTopologyMenuDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) == kAboutCommand) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(id);
+}
+
+bool CTopologyMenuDlg::OnCtlColor(int controlId, COLORREF& textColor) {
+    switch (controlId) {
+        case 1075:
+        case 1076: textColor = 0x00FF0000; return true;
+        case 1077: textColor = 0x00640064; return true;
+        default: return false;
+    }
+}
+
+void CTopologyMenuDlg::OnDestroy() {
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_QUIT);
+}
+
+void CTopologyMenuDlg::openCalculator(int buttonId) {
+    for (const CalculatorEntry& entry : calculatorTable()) {
+        if (entry.buttonId != buttonId) continue;
+        std::unique_ptr<CDialog> calculator = entry.create();
+        calculator->DoModal();
+        return;
+    }
+}
