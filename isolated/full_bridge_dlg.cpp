@@ -1,7 +1,7 @@
 #include "isolated/full_bridge_dlg.h"
 
 #include "isolated/full_bridge_formulas.h"
-#include "resources/dialog_templates.h"
+#include "resources/dialog_136_full_bridge.h"
 #include "resources/resource.h"
 
 namespace {

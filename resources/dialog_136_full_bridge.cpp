@@ -1,4 +1,4 @@
-#include "resources/dialog_templates.h"
+#include "resources/dialog_136_full_bridge.h"
 #include "resources/resource.h"
 
 namespace resources {

@@ -64,6 +64,12 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* owner) : QDialog(owner), di
                                        platform::pointsToPixels(t.fontPoints)));
     setFixedSize(platform::duToPxX(t.width), platform::duToPxY(t.height));
     setObjectName(QStringLiteral("dialog%1").arg(t.resourceId));
+    // Group boxes as dialog boxes draw them: the caption sits on the frame
+    // line, so the frame's top is half a text line below the box's top.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 1px; top: -1px; }"));
 }
 
 DialogWindow::~DialogWindow() = default;

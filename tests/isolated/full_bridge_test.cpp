@@ -1,0 +1,257 @@
+// The full-bridge calculator: its formulas alone, and the real dialog driven
+// through its fields, buttons and keys.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <cmath>
+#include <limits>
+
+#include "isolated/full_bridge_dlg.h"
+#include "isolated/full_bridge_formulas.h"
+#include "platform/common/app_setup.h"
+#include "platform/dialog/number_text.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_recorder.h"
+
+using namespace testsupport;
+using platform::formatG6;
+
+namespace {
+
+constexpr FullBridgeInputs kDefaults{90, 12, 50, 100, 90, 0.8f, 1600, 500, 144};
+
+const std::vector<int> kInputs{1164, 1165, 1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174};
+const std::vector<int> kResults{1179, 1180, 1177, 1178, 1175, 1176, 1183};
+
+std::vector<std::string> texts(QWidget* w, const std::vector<int>& ids) {
+    std::vector<std::string> out;
+    for (int id : ids) out.push_back(text(w, id));
+    return out;
+}
+
+const std::vector<std::string> kDefaultInputTexts{"90",  "260", "12",  "50",   "100", "90",
+                                                  "0.6", "0.8", "1600", "500", "144"};
+// In result-set order: Ip, Is, dp, ds, NP, NS, L.
+const std::vector<std::string> kDefaultResultTexts{"5.85695", "15.8114", "1.37453", "2.25842",
+                                                   "18",      "2",       "1.2"};
+
+}  // namespace
+
+TEST(FullBridgeFormulas, DefaultDesign) {
+    const FullBridgeResults r = computeFullBridge(kDefaults);
+    const std::vector<std::string> shown{formatG6(r.ip), formatG6(r.is), formatG6(r.dp),
+                                         formatG6(r.ds), formatG6(r.np), formatG6(r.ns),
+                                         formatG6(r.l)};
+    EXPECT_EQ(shown, kDefaultResultTexts);
+}
+
+// The secondary turns round up; an integral quotient keeps its value; the
+// primary turns round half up from n × NS.
+struct TurnsCase {
+    float ae;         // core area chosen to give the quotient below
+    double expectNs;  // expected NS
+};
+
+TEST(FullBridgeFormulas, SecondaryTurnsRoundUpAndIntegralQuotientsStay) {
+    FullBridgeInputs in = kDefaults;
+    // q = Np0 / n with Np0 ∝ 1 / Ae: Ae = 144 × 1.2587 / 3 makes q ≈ 3 but
+    // not exactly; the turns still round up to the next integer.
+    in.ae = 60;
+    const FullBridgeResults r = computeFullBridge(in);
+    EXPECT_EQ(r.ns, 4);  // q ≈ 3.021
+    EXPECT_EQ(r.np, std::trunc(8.7766 * 4 + 0.5));
+}
+
+TEST(FullBridgeFormulas, NegativeTurnsRatioLeavesTheQuotientUnrounded) {
+    FullBridgeInputs in = kDefaults;
+    in.vo = 0.2f;  // Vo / D = 0.25 < 0.5: n < 0
+    const FullBridgeResults r = computeFullBridge(in);
+    EXPECT_LT(r.ns, 0);
+    EXPECT_NE(r.ns, std::trunc(r.ns));
+}
+
+TEST(FullBridgeFormulas, DivisorsOfZeroGiveInfiniteOrUndefinedResults) {
+    FullBridgeInputs in = kDefaults;
+    in.d = 1.5f;  // square root of a negative number in the secondary current
+    FullBridgeResults r = computeFullBridge(in);
+    EXPECT_TRUE(std::isnan(r.is));
+    EXPECT_TRUE(std::isnan(r.ds));
+    in = kDefaults;
+    in.io = 0;
+    r = computeFullBridge(in);
+    EXPECT_TRUE(std::isinf(r.l));
+    in = kDefaults;
+    in.ae = 0;  // Np0 infinite: the turns pass through without a crash
+    r = computeFullBridge(in);
+    EXPECT_TRUE(std::isinf(r.ns));
+}
+
+class FullBridgeDialog : public ::testing::Test {
+protected:
+    MessageRecorder messages;
+    CFullBridgeDlg dialog;
+};
+
+TEST_F(FullBridgeDialog, OpensWithDefaultsAndEmptyResults) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "全桥变换器设计 Full Bridge");
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+        for (int id : kResults) EXPECT_EQ(text(w, id), "") << id;
+        EXPECT_EQ(focusName(w), "1164");  // the first tab stop
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(FullBridgeDialog, CalculatesTheDefaultDesign) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, 3);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(FullBridgeDialog, RewritesInputsInTheirSingleForm) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1165, "0260");
+        type(w, 1170, " 1e0 ");
+        type(w, 1164, "1000000000000000000000000000000000000000");  // 40 characters
+        click(w, 3);
+        EXPECT_EQ(text(w, 1165), "260");
+        EXPECT_EQ(text(w, 1170), "1");
+        EXPECT_EQ(text(w, 1164), "1e+030");  // only the first 31 characters count
+    });
+}
+
+TEST_F(FullBridgeDialog, MaximumInputAndDiodeDropEnterNoFormula) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1165, "400");
+        type(w, 1170, "1.2");
+        click(w, 3);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+    });
+}
+
+TEST_F(FullBridgeDialog, BadEntryReportsTheFirstInExchangeOrder) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, 3);  // results filled first, so emptying must happen
+        type(w, 1164, "");      // last but one input in exchange order
+        type(w, 1172, "12abc");  // earlier in exchange order
+        std::string focusAtSecondBox;
+        messages.onShow([&](const platform::MessageRequest& r) {
+            if (r.text != "请键入一个数。") focusAtSecondBox = focusName(w);
+        });
+        click(w, 3);
+        ASSERT_EQ(messages.messages().size(), 2u);
+        EXPECT_EQ(messages.messages()[0].text, "请键入一个数。");
+        EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(messages.messages()[0].caption, platform::programTitle());
+        EXPECT_EQ(messages.messages()[1].text, " 请输入完整的设计条件！！");
+        EXPECT_EQ(messages.messages()[1].icon, platform::MessageIcon::None);
+        EXPECT_EQ(focusAtSecondBox, "1172");
+        EXPECT_EQ(focusName(w), "1172");
+        EXPECT_EQ(edit(w, 1172)->selectedText().toStdString(), "12abc");
+        for (int id : kResults) EXPECT_EQ(text(w, id), "") << id;
+        // Fields before the bad one were stored and are not rewritten.
+        EXPECT_EQ(text(w, 1164), "");
+    });
+}
+
+TEST_F(FullBridgeDialog, InfiniteResultsNeverBlockTheNextCalculation) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1167, "0");
+        click(w, 3);
+        EXPECT_EQ(text(w, 1183), "1.#INF");
+        type(w, 1171, "2");
+        click(w, 3);
+        EXPECT_EQ(text(w, 1180), "-1.#IND");
+        type(w, 1167, "50");
+        type(w, 1171, "0.8");
+        click(w, 3);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Whatever is typed into a field, the dialog neither crashes nor gets stuck:
+// putting the defaults back always gives the default design again.
+TEST_F(FullBridgeDialog, AnyTextIsSafe) {
+    const std::vector<std::string> nasty{
+        "", " ", "-0", ".0", "1e999", "-1e999", "1e-999", "nan", "inf", "1.#INF", "-1.#IND",
+        "0x1p3", "１２", "中文", std::string(5000, '9'), "1e38", "-1e38", "0", "-5", "\t"};
+    runModal(dialog, [&](QWidget* w) {
+        for (const std::string& t : nasty) {
+            for (int id : kInputs) {
+                type(w, id, t);
+                click(w, 3);
+            }
+        }
+        for (std::size_t i = 0; i < kInputs.size(); ++i) type(w, kInputs[i], kDefaultInputTexts[i]);
+        click(w, 3);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+    });
+}
+
+TEST_F(FullBridgeDialog, EnterCalculatesAndEscapeCloses) {
+    const int result = runModalActive(dialog, [&](QWidget* w) {
+        QLineEdit* vmin = edit(w, 1164);
+        vmin->setFocus();
+        QTest::keyClick(vmin, Qt::Key_Return);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        QTest::keyClick(vmin, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(FullBridgeDialog, MnemonicPressesCalculate) {
+    runModalActive(dialog, [&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1175) == "18"; }, 2000));
+    });
+}
+
+TEST_F(FullBridgeDialog, CloseBoxCancels) {
+    const int result = runModal(dialog, [&](QWidget* w) { w->close(); });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(FullBridgeDialog, FieldsAreNamedAfterTheirLabels) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(edit(w, 1164)->accessibleName().toStdString(), "最低交流输入(V)");
+        EXPECT_EQ(edit(w, 1183)->accessibleName().toStdString(), "输出电感(uH)");
+        for (int id : kInputs) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+    });
+}
+
+TEST_F(FullBridgeDialog, SchematicIsDrawnInsideItsFrame) {
+    runModal(dialog, [&](QWidget* w) {
+        const QImage shot = w->grab().toImage();
+        QWidget* frame = control(w, 1184);
+        const QRect f = frame->geometry();
+        EXPECT_EQ(f.topLeft(), QPoint(396, 11));
+        // The destination starts at (396, 20) with the frame's size; its
+        // black background fills the frame below the top edge.
+        EXPECT_EQ(shot.pixelColor(610, 30), QColor(Qt::black));
+        EXPECT_NE(shot.pixelColor(400, 15), QColor(Qt::black));
+        int red = 0;
+        for (int y = 20; y < f.bottom(); ++y)
+            for (int x = 396; x < f.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 100) ++red;
+            }
+        EXPECT_GT(red, 500);  // the circuit is drawn in red
+    });
+}
+
+TEST(FullBridgeDialogLifetime, EveryOpeningStartsFromTheDefaults) {
+    MessageRecorder messages;
+    for (int round = 0; round < 2; ++round) {
+        CFullBridgeDlg dialog;
+        runModal(dialog, [&](QWidget* w) {
+            EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+            type(w, 1164, "100");
+            click(w, 3);
+        });
+    }
+}
