@@ -249,7 +249,7 @@ public:
     virtual void OnHelp();
     // The help file: the executable's path with the extension .HLP.
     std::string helpFilePath() const;
-    void WinHelp(std::uintptr_t data, unsigned command = HELP_CONTEXT);
+    virtual void WinHelp(std::uintptr_t data, unsigned command = HELP_CONTEXT);
 
     CDialog* m_pMainWnd = nullptr;
 

@@ -1,0 +1,166 @@
+// The dialog platform on a small dialog of its own: OK handling without a
+// default button, combo-box selection, field exchange, caption colours, and
+// the real message box speaking Chinese.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QTextLayout>
+
+#include "platform/common/fonts.h"
+#include "platform/common/message_box.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_recorder.h"
+
+using namespace testsupport;
+using platform::ControlKind;
+
+namespace {
+
+const platform::DialogTemplate kTemplate{
+    900, "试验对话框", 200, 100, "宋体", 9, false, false,
+    {
+        {10, ControlKind::GroupBox, "框", 2, 2, 190, 90},
+        {platform::kStaticId, ControlKind::Static, "第一(&F)", 5, 12, 40, 8},
+        {11, ControlKind::Edit, "", 50, 10, 40, 12},
+        {platform::kStaticId, ControlKind::Static, "第二", 5, 28, 40, 8},
+        {12, ControlKind::Edit, "", 50, 26, 40, 12},
+        {platform::kStaticId, ControlKind::Static, "方式", 5, 44, 40, 8},
+        {13, ControlKind::ComboBox, "", 50, 42, 60, 40},
+        {2, ControlKind::PushButton, "返回(&B)", 100, 70, 50, 14},
+    }};
+
+class SmallDialog : public CDialog {
+public:
+    SmallDialog() : CDialog(kTemplate) {
+        OnSelChange(13, [this] { ++selectionChanges; });
+    }
+    float first = 1.5f, second = 2;
+    int selectionChanges = 0;
+
+protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        GetDlgItem(13)->AddString("甲");
+        GetDlgItem(13)->AddString("乙");
+        GetDlgItem(13)->SetCurSel(0);
+        return true;
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, 11, first);
+        DDX_Text(pDX, 12, second);
+    }
+    bool OnCtlColor(int id, COLORREF& colour) override {
+        if (id != 10) return false;
+        colour = 0x000000FF;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(DialogPlatform, EnterWithoutDefaultButtonReadsAndClosesWhenEveryFieldParses) {
+    MessageRecorder messages;
+    SmallDialog dialog;
+    const int result = runModalActive(dialog, [&](QWidget* w) {
+        type(w, 11, "");
+        QTest::keyClick(edit(w, 12), Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"请键入一个数。"});
+        EXPECT_EQ(focusName(w), "11");
+        EXPECT_TRUE(w->isVisible());
+        type(w, 11, "7");
+        QTest::keyClick(edit(w, 12), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.first, 7.0f);
+}
+
+TEST(DialogPlatform, ExchangeStopsAtTheRejectedField) {
+    MessageRecorder messages;
+    SmallDialog dialog;
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(text(w, 11), "1.5");
+        type(w, 11, "3");
+        type(w, 12, "x");
+        EXPECT_FALSE(dialog.UpdateData(true));
+        EXPECT_EQ(dialog.first, 3.0f);   // stored before the failure
+        EXPECT_EQ(dialog.second, 2.0f);  // kept its previous value
+        EXPECT_EQ(edit(w, 12)->selectedText(), QStringLiteral("x"));
+    });
+}
+
+TEST(DialogPlatform, OnlyAChoiceOfAnotherItemIsASelectionChange) {
+    SmallDialog dialog;
+    runModal(dialog, [&](QWidget* w) {
+        CWnd* combo = dialog.GetDlgItem(13);
+        EXPECT_EQ(combo->GetCurSel(), 0);
+        EXPECT_EQ(text(w, 13), "甲");
+        type(w, 13, "随便");  // typing into the edit field
+        EXPECT_EQ(combo->GetCurSel(), 0);
+        EXPECT_EQ(dialog.selectionChanges, 0);
+        choose(w, 13, 1);
+        EXPECT_EQ(combo->GetCurSel(), 1);
+        choose(w, 13, 1);
+        EXPECT_EQ(dialog.selectionChanges, 1);
+        EXPECT_EQ(combo->SetCurSel(5), CB_ERR);
+        EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+    });
+}
+
+TEST(DialogPlatform, LabelsNameTheirFieldsAndMnemonicsFocusThem) {
+    SmallDialog dialog;
+    runModalActive(dialog, [&](QWidget* w) {
+        EXPECT_EQ(edit(w, 11)->accessibleName(), QStringLiteral("第一(F)"));
+        EXPECT_EQ(combo(w, 13)->accessibleName(), QStringLiteral("方式"));
+        edit(w, 12)->setFocus();
+        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusName(w) == "11"; }, 1000));
+    });
+}
+
+TEST(DialogPlatform, ListedCaptionsAreColoured) {
+    SmallDialog dialog;
+    runModal(dialog, [&](QWidget* w) {
+        auto* box = qobject_cast<QGroupBox*>(control(w, 10));
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("#ff0000")));
+    });
+}
+
+TEST(DialogPlatform, ControlsArePlacedInDialogUnits) {
+    SmallDialog dialog;
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(w->size(), QSize(300, 150));
+        EXPECT_EQ(control(w, 11)->geometry(), QRect(75, 15, 60, 18));
+    });
+}
+
+TEST(MessageBox, TheRealBoxHasTheCaptionTextIconAndAChineseOkButton) {
+    QString caption, text, button;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalGuard guard(QString(), [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        button = box->buttons().front()->text();
+        box->buttons().front()->click();
+    });
+    platform::showMessage({nullptr, "标题", "  正文！  ", platform::MessageIcon::Exclamation});
+    EXPECT_EQ(caption, QStringLiteral("标题"));
+    EXPECT_EQ(text, QStringLiteral("  正文！  "));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(button.remove(QLatin1Char('&')), QStringLiteral("确定"));
+}
+
+TEST(Fonts, ChineseTextHasGlyphsInTheDialogFont) {
+    QTextLayout layout(QStringLiteral("请键入一个数。全桥变换器设计"),
+                       platform::fontWithFallback(QStringLiteral("宋体"), 12));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u);
+}

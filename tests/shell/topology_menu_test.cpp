@@ -1,0 +1,223 @@
+// The topology menu: focus at start, the rotating hint line (also behind a
+// calculator), the about box, the loop-and-EMI message, the help document and
+// the help key.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "platform/common/app_setup.h"
+#include "platform/common/document_opener.h"
+#include "resources/dialog_templates.h"
+#include "shell/topology_menu_dlg.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_recorder.h"
+
+using namespace testsupport;
+
+namespace {
+
+// An application object as the program has one; records the help requests.
+class TestApp : public CWinApp {
+public:
+    bool InitInstance() override { return false; }
+    void WinHelp(std::uintptr_t data, unsigned command) override {
+        requests.push_back({data, command});
+        CWinApp::WinHelp(data, command);
+    }
+    std::vector<std::pair<std::uintptr_t, unsigned>> requests;
+};
+
+class TopologyMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources::registerStrings();
+        AfxSetTimerScale(0.02);  // 2500 ms becomes 50 ms
+        previousOpener_ = platform::setDocumentOpener([this](const std::string& path) {
+            opened.push_back(path);
+            return true;
+        });
+        app.m_pMainWnd = &menu;
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        AfxSetTimerScale(1.0);
+        platform::setDocumentOpener(std::move(previousOpener_));
+    }
+
+    TestApp app;
+    MessageRecorder messages;
+    CTopologyMenuDlg menu;
+    std::vector<std::string> opened;
+
+private:
+    platform::DocumentOpener previousOpener_;
+};
+
+const std::string kHint = "Need help? Read the help document!";
+
+}  // namespace
+
+TEST_F(TopologyMenu, OpensWithFocusOnQuitAndTheHelpHint) {
+    runModal(menu, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "Voltrix Cal Beta1.0    ");
+        EXPECT_EQ(focusName(w), "2");
+        EXPECT_EQ(text(w, 1077), kHint);
+        EXPECT_EQ(text(w, 57671), "环路&&EMI");
+        EXPECT_FALSE(w->windowIcon().isNull());
+        ASSERT_EQ(menu.systemMenuExtras().size(), 2u);
+        EXPECT_EQ(menu.systemMenuExtras()[0].flags, unsigned(MF_SEPARATOR));
+        EXPECT_EQ(menu.systemMenuExtras()[1].text, "关于 Voltrix  Cal(&A)...");
+        EXPECT_EQ(menu.systemMenuExtras()[1].id, 16u);
+    });
+}
+
+TEST_F(TopologyMenu, HintLineAlternatesWithTheContactLine) {
+    runModal(menu, [&](QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1077) == resources::kContactLine; }, 2000));
+        EXPECT_EQ(menu.hintIndex(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1077) == kHint; }, 2000));
+        EXPECT_EQ(menu.hintIndex(), 0);
+    });
+}
+
+TEST_F(TopologyMenu, HintKeepsRotatingWhileACalculatorIsOpen) {
+    int changes = 0;
+    runModal(menu, [&](QWidget* w) {
+        ModalGuard calculator(QStringLiteral("全桥变换器设计 Full Bridge"), [&](QWidget* calc) {
+            EXPECT_EQ(calc->parentWidget(), w);  // the menu owns it
+            std::string last = text(w, 1077);
+            (void)QTest::qWaitFor(
+                [&] {
+                    if (text(w, 1077) != last) ++changes, last = text(w, 1077);
+                    return changes >= 2;
+                },
+                2000);
+            qobject_cast<QDialog*>(calc)->reject();
+        });
+        click(w, 1014);
+        EXPECT_TRUE(calculator.fired());
+    });
+    EXPECT_GE(changes, 2);
+}
+
+TEST_F(TopologyMenu, FullBridgeOpensFreshEveryTime) {
+    runModal(menu, [&](QWidget* w) {
+        for (int round = 0; round < 2; ++round) {
+            ModalGuard calculator(QStringLiteral("全桥变换器设计 Full Bridge"), [&](QWidget* calc) {
+                EXPECT_EQ(text(calc, 1164), "90");
+                type(calc, 1164, "120");
+                click(calc, 2);
+            });
+            click(w, 1014);
+            EXPECT_TRUE(calculator.fired());
+        }
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(TopologyMenu, LoopAndEmiOnlyAnnouncesALaterVersion) {
+    runModal(menu, [&](QWidget* w) {
+        click(w, 57671);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, "  将在后续版本中支持,期待您的建议！  ");
+        EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::None);
+        EXPECT_EQ(messages.messages()[0].caption, platform::programTitle());
+        EXPECT_TRUE(w->isVisible());
+    });
+}
+
+TEST_F(TopologyMenu, HelpButtonOpensTheDocumentInTheCurrentDirectory) {
+    runModal(menu, [&](QWidget* w) { click(w, 1186); });
+    EXPECT_EQ(opened, std::vector<std::string>{"./Voltrix help.chm"});
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(TopologyMenu, AboutBoxFromTheSystemMenu) {
+    runModal(menu, [&](QWidget*) {
+        ModalGuard about(QStringLiteral("关于 Voltrix  Cal"), [&](QWidget* box) {
+            bool versionShown = false;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                versionShown |= label->text() == QStringLiteral("Voltrix Cal. 1.0 版");
+            EXPECT_TRUE(versionShown);
+            click(box, 1);  // 确定
+        });
+        menu.SendSysCommand(16);
+        EXPECT_TRUE(about.fired());
+    });
+}
+
+TEST_F(TopologyMenu, HelpKeyAsksForTheTopicOfTheFocusedDialog) {
+    QFile::remove(QString::fromStdString(app.helpFilePath()));
+    runModalActive(menu, [&](QWidget* w) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_F1);
+        ModalGuard calculator(QStringLiteral("全桥变换器设计 Full Bridge"), [&](QWidget* calc) {
+            QTest::keyClick(calc->focusWidget(), Qt::Key_F1);
+            qobject_cast<QDialog*>(calc)->reject();
+        });
+        click(w, 1014);
+    });
+    // Menu (102), then the full-bridge dialog (136), then the quit request.
+    ASSERT_EQ(app.requests.size(), 3u);
+    EXPECT_EQ(app.requests[0], std::make_pair(std::uintptr_t(0x20000 + 102), unsigned(HELP_CONTEXT)));
+    EXPECT_EQ(app.requests[1], std::make_pair(std::uintptr_t(0x20000 + 136), unsigned(HELP_CONTEXT)));
+    EXPECT_EQ(app.requests[2].second, unsigned(HELP_QUIT));
+    // No help file: the platform says so each time; the quit says nothing.
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"启动帮助失败。", "启动帮助失败。"}));
+    EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TopologyMenu, HelpKeyOpensTheHelpFileWhenItExists) {
+    const QString helpFile = QString::fromStdString(app.helpFilePath());
+    {
+        QFile f(helpFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    runModalActive(menu, [&](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_F1); });
+    QFile::remove(helpFile);
+    EXPECT_EQ(opened, std::vector<std::string>{app.helpFilePath()});
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_TRUE(app.helpFilePath().ends_with(".HLP"));
+}
+
+class TopologyMenuEnds : public TopologyMenu, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(TopologyMenuEnds, ByAKeyRightAfterStart) {
+    const int result = runModalActive(menu, [&](QWidget* w) {
+        QTest::keyClick(w->focusWidget(), GetParam());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 1000));
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages.messages().empty());  // the quit request says nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TopologyMenuEnds,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape));
+
+TEST_F(TopologyMenu, AltSpaceOpensTheWindowMenuWithTheAboutItem) {
+    QStringList items;
+    runModalActive(menu, [&](QWidget* w) {
+        QTimer poll;
+        QAction* about = nullptr;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            poll.stop();
+            for (QAction* a : popup->actions()) {
+                items << a->text();
+                if (a->text().startsWith(QStringLiteral("关于"))) about = a;
+            }
+            popup->close();
+        });
+        poll.start(10);
+        QTest::keyClick(w, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_TRUE(about != nullptr);
+    });
+    EXPECT_TRUE(items.contains(QStringLiteral("移动(&M)")));
+    EXPECT_TRUE(items.contains(QStringLiteral("最小化(&N)")));
+    EXPECT_TRUE(items.contains(QStringLiteral("关于 Voltrix  Cal(&A)...")));
+}
