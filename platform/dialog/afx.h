@@ -247,11 +247,15 @@ public:
     // The platform's help routing (ID_HELP): topic HID_BASE_RESOURCE plus the
     // resource number of the dialog holding the focus.
     virtual void OnHelp();
-    // The help file: the executable's path with the extension .HLP.
+    // The help file: the executable's path with the extension .HLP, unless
+    // m_pszHelpFilePath names another.
     std::string helpFilePath() const;
+    std::string m_pszHelpFilePath;
     virtual void WinHelp(std::uintptr_t data, unsigned command = HELP_CONTEXT);
 
     CDialog* m_pMainWnd = nullptr;
+    // The dialog in which the help key was pressed, while its request runs.
+    CDialog* helpKeyDialog = nullptr;
 
     static CWinApp* current();
 };

@@ -254,12 +254,16 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
         if (CWinApp* app = AfxGetApp()) {
+            // The help key goes to the main window, which asks for the topic
+            // of the dialog that has the keyboard.
+            app->helpKeyDialog = &dialog_;
             CDialog* main = app->m_pMainWnd;
             if (main && main->IsOpen()) {
                 main->SendCommand(ID_HELP);
             } else {
                 app->OnHelp();
             }
+            app->helpKeyDialog = nullptr;
         }
         return;
     }

@@ -40,6 +40,7 @@ int CWinApp::Run(int argc, char** argv) {
 }
 
 std::string CWinApp::helpFilePath() const {
+    if (!m_pszHelpFilePath.empty()) return m_pszHelpFilePath;
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     return (exe.path() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".HLP"))
         .toStdString();
@@ -47,7 +48,8 @@ std::string CWinApp::helpFilePath() const {
 
 void CWinApp::OnHelp() {
     // The topic belongs to the dialog that holds the focus.
-    CDialog* dialog = CDialog::FromWidget(QApplication::focusWidget());
+    CDialog* dialog = helpKeyDialog;
+    if (!dialog) dialog = CDialog::FromWidget(QApplication::focusWidget());
     if (!dialog) dialog = CDialog::FromWidget(QApplication::activeModalWidget());
     if (!dialog) dialog = m_pMainWnd;
     const int resource = dialog ? dialog->resourceId() : 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/common/app_setup.h"
@@ -41,6 +42,9 @@ protected:
             return true;
         });
         app.m_pMainWnd = &menu;
+        ASSERT_TRUE(helpDir.isValid());
+        defaultHelpPath = app.helpFilePath();
+        app.m_pszHelpFilePath = helpDir.filePath(QStringLiteral("help.HLP")).toStdString();
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
@@ -49,6 +53,8 @@ protected:
     }
 
     TestApp app;
+    QTemporaryDir helpDir;
+    std::string defaultHelpPath;
     MessageRecorder messages;
     CTopologyMenuDlg menu;
     std::vector<std::string> opened;
@@ -151,7 +157,6 @@ TEST_F(TopologyMenu, AboutBoxFromTheSystemMenu) {
 }
 
 TEST_F(TopologyMenu, HelpKeyAsksForTheTopicOfTheFocusedDialog) {
-    QFile::remove(QString::fromStdString(app.helpFilePath()));
     runModalActive(menu, [&](QWidget* w) {
         QTest::keyClick(w->focusWidget(), Qt::Key_F1);
         ModalGuard calculator(QStringLiteral("全桥变换器设计 Full Bridge"), [&](QWidget* calc) {
@@ -178,10 +183,10 @@ TEST_F(TopologyMenu, HelpKeyOpensTheHelpFileWhenItExists) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     runModalActive(menu, [&](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_F1); });
-    QFile::remove(helpFile);
     EXPECT_EQ(opened, std::vector<std::string>{app.helpFilePath()});
     EXPECT_TRUE(messages.messages().empty());
-    EXPECT_TRUE(app.helpFilePath().ends_with(".HLP"));
+    // By default the help file sits beside the executable, named after it.
+    EXPECT_EQ(defaultHelpPath, platform::executablePath() + ".HLP");
 }
 
 class TopologyMenuEnds : public TopologyMenu, public ::testing::WithParamInterface<Qt::Key> {};
