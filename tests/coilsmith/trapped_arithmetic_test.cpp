@@ -51,17 +51,20 @@ TEST_P(TrappedFaults, RaiseTheRuntimesException) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TrappedFaults,
     ::testing::Values(
-        FaultCase{"1 / 0", [] { return TrappedDouble(1) / 0; }, Fault::ZeroDivide},
-        FaultCase{"-1 / -0", [] { return TrappedDouble(-1) / -0.0; }, Fault::ZeroDivide},
-        FaultCase{"0 / 0", [] { return TrappedDouble(0) / 0; }, Fault::InvalidOp},
-        FaultCase{"max * 2", [] { return TrappedDouble(kMax) * 2; }, Fault::Overflow},
-        FaultCase{"max + max", [] { return TrappedDouble(kMax) + kMax; }, Fault::Overflow},
-        FaultCase{"-max - max", [] { return -TrappedDouble(kMax) - kMax; }, Fault::Overflow},
-        FaultCase{"max / 0.5", [] { return TrappedDouble(kMax) / 0.5; }, Fault::Overflow},
-        FaultCase{"tiny * tiny underflows quietly", [] { return TrappedDouble(kTiny) * kTiny; },
+        FaultCase{"OneOverZero", [] { return TrappedDouble(1) / 0; }, Fault::ZeroDivide},
+        FaultCase{"MinusOneOverMinusZero", [] { return TrappedDouble(-1) / -0.0; },
+                  Fault::ZeroDivide},
+        FaultCase{"ZeroOverZero", [] { return TrappedDouble(0) / 0; }, Fault::InvalidOp},
+        FaultCase{"MaxTimesTwo", [] { return TrappedDouble(kMax) * 2; }, Fault::Overflow},
+        FaultCase{"MaxPlusMax", [] { return TrappedDouble(kMax) + kMax; }, Fault::Overflow},
+        FaultCase{"MinusMaxMinusMax", [] { return -TrappedDouble(kMax) - kMax; }, Fault::Overflow},
+        FaultCase{"MaxOverAHalf", [] { return TrappedDouble(kMax) / 0.5; }, Fault::Overflow},
+        FaultCase{"TinyTimesTinyUnderflowsQuietly", [] { return TrappedDouble(kTiny) * kTiny; },
                   Fault::None},
-        FaultCase{"0 / 5", [] { return TrappedDouble(0) / 5; }, Fault::None},
-        FaultCase{"NaN carried on", [] { return TrappedDouble(std::nan("")) * 2; }, Fault::None}));
+        FaultCase{"ZeroOverFive", [] { return TrappedDouble(0) / 5; }, Fault::None},
+        FaultCase{"NotANumberCarriedOn", [] { return TrappedDouble(std::nan("")) * 2; },
+                  Fault::None}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(TrappedDouble, ComputesAsPlainDoubles) {
     const TrappedDouble a = 93.5, b = 12.4;
