@@ -28,7 +28,8 @@ const Results kFromInitialInputs{"93.5",
 
 const std::string kDomainError = "sqrt: DOMAIN error";
 
-// The results of the first `kept` steps from `from`, the rest empty.
+// The results of the steps before `step` as in `from`; that step and all
+// later ones leave their boxes empty.
 Results failingAt(int step, const Results& from = kFromInitialInputs) {
     Results results = from;
     for (int i = step - 1; i < 10; ++i) results[std::size_t(i)] = "";
@@ -97,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"Ae", "0.8"}},
             {"99", "369.6", "5.15923566878981", "37.5", "1E-5", "46.2", "0.347733462016615",
              "8.95481481481481", "0.799030662740799", "0.251548464294568"},
+            {}},
+        // Ns and Lp come out one digit lower and higher than the exact chain
+        // would give: later steps read the rounded texts back.
+        CalculateCase{
+            "LaterStepsUseTheShownDigits",
+            {{"ACVmin", "180"}, {"Vo", "19"}, {"Io", "1"}, {"Vf", "0.5"}, {"Dmax", "0.55"}},
+            {"198", "371", "12.4102564102564", "22.093023255814", "1.53846153846154E-5",
+             "59.9547511312217", "0.188731081048468", "4.83106465726787", "0.565",
+             "4.03303287787376"},
             {}},
         CalculateCase{"CommaIsNotTheSeparator", {{"Vo", "1,5"}}, failingAt(3), {}},
         CalculateCase{"EmptyFluxDensityStopsAtTurns", {{"Bm", ""}}, failingAt(6), {}},
