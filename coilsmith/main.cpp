@@ -1,0 +1,20 @@
+// Program start: the application creates the form and runs the message loop
+// until the form closes. An exception that escapes is shown, one of an
+// unknown kind as an exception with an empty message.
+#include "coilsmith/unit1.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/exceptions.h"
+
+int main(int argc, char** argv) {
+    vcl::TApplication application(argc, argv);
+    try {
+        vcl::Application->Initialize();
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->Run();
+    } catch (const std::exception& error) {
+        vcl::ShowException(error);
+    } catch (...) {
+        vcl::ShowException(vcl::Exception(""));
+    }
+    return 0;
+}

@@ -1,0 +1,148 @@
+// The form as designed: every control by name, at its pixel place, with its
+// caption, font and initial text.
+#include <array>
+
+#include "coilsmith/unit1.h"
+
+using namespace vcl;
+
+namespace {
+
+const char* const kCaption =
+    "反激式变压器设计  V1.0   作者：磁件设计组  联系：coilsmith@example.com";
+
+const TFont kFormFont{"MS Sans Serif", 11};
+const TFont kRowFont{"MS Sans Serif", 16};
+const TFont kHeadingFont{"宋体", 29, true};
+const TFont kButtonFont{"MS Sans Serif", 11, true, clBlack};
+const TFont kStrandButtonFont{"MS Sans Serif", 16, true};
+
+constexpr int kRowTop = 16;
+constexpr int kRowStep = 32;
+constexpr int kRowLabelLeft = 8;
+constexpr int kLabelHeight = 20;
+constexpr int kEditHeight = 21;
+
+// One row of a panel: caption, edit box, initial text and unit.
+struct RowSpec {
+    TEdit* TForm1::*edit;
+    const char* name;
+    const char* caption;
+    const char* text;
+    const char* unit;  // empty: no unit label
+    int unitLeft;
+};
+
+// Where a panel's edit boxes stand and how they look.
+struct EditColumn {
+    int left;
+    int width;
+    bool results;  // read-only aqua boxes
+};
+
+const std::array<RowSpec, 10> kInputRows{{
+    {&TForm1::ACVmin, "ACVmin", "输入最小交流电压：        ", "85", "V", 320},
+    {&TForm1::ACVmax, "ACVmax", "输入最大交流电压：         ", "265", "V", 320},
+    {&TForm1::Vo, "Vo", "输出电压：         ", "12", "V", 320},
+    {&TForm1::Io, "Io", "输出电流：     ", "5", "A", 320},
+    {&TForm1::efficiency, "efficiency", "效率：  ", "0.86", "", 320},
+    {&TForm1::f, "f", "工作频率：    ", "65", "KHz", 320},
+    {&TForm1::Vf, "Vf", "输出二极管压降：        ", "0.4", "V", 323},
+    {&TForm1::Dmax, "Dmax", "最大占空比：     ", "0.5", "", 320},
+    {&TForm1::Bm, "Bm", "工作磁感应强度：        ", "0.2", "T", 323},
+    {&TForm1::Ae, "Ae", "磁芯有效面积：       ", "1.19", "cm", 315},
+}};
+
+const std::array<RowSpec, 10> kResultRows{{
+    {&TForm1::DCVmin, "DCVmin", "输入最小直流电压：        ", "93.5", "V", 328},
+    {&TForm1::DCVmax, "DCVmax", "输入最大直流电压：       ", "371", "V", 328},
+    {&TForm1::n, "n", "变比： ", "7.540322580", "", 328},
+    {&TForm1::Pin, "Pin", "输入功率：     ", "70.58829", "W", 328},
+    {&TForm1::T, "T", "工作周期：    ", "0.00001538461538461", "s", 328},
+    {&TForm1::Np, "Np", "初级圈数：    ", "371.59455128", "Ts", 328},
+    {&TForm1::Dp, "Dp", "初级线径：    ", "0.4909178", "mm", 331},
+    {&TForm1::Ns, "Ns", "次级圈数：     ", "49.280988", "Ts", 328},
+    {&TForm1::Ds, "Ds", "次级线径：     ", "1.263378", "mm", 331},
+    {&TForm1::Lp, "Lp", "初级电感量：     ", "1.19", "mH", 331},
+}};
+
+// Results are shown in read-only aqua boxes.
+void makeResultBox(TEdit* edit) {
+    edit->setReadOnly(true);
+    edit->SetColor(clAqua);
+}
+
+TLabel* rowLabel(QWidget* parent, const std::string& name, int left, int top, const char* caption) {
+    return new TLabel(parent, name, {left, top, TLabel::kAutoWidth, kLabelHeight}, caption,
+                      kRowFont);
+}
+
+// An edit box with its caption label (its buddy, which names it for screen
+// readers) and an optional unit label.
+TEdit* labelledEdit(QWidget* parent, const RowSpec& row, const EditColumn& column, int top) {
+    TLabel* label =
+        rowLabel(parent, std::string(row.name) + "Label", kRowLabelLeft, top, row.caption);
+    auto* edit =
+        new TEdit(parent, row.name, {column.left, top, column.width, kEditHeight}, row.text);
+    label->setBuddy(edit);
+    if (column.results) makeResultBox(edit);
+    if (*row.unit) rowLabel(parent, std::string(row.name) + "Unit", row.unitLeft, top, row.unit);
+    return edit;
+}
+
+}  // namespace
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    SetCaption(kCaption);
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetColor(clBtnFace);
+    SetFormFont(kFormFont);
+    createControls();
+    AutoSizeAt(202, 118);
+    SetTabOrder({ACVmin, ACVmax, Vo,    Io,     efficiency, f,  Vf,     Dmax, Bm,
+                 Ae,     zero,   count, DCVmin, DCVmax,     n,  Pin,    T,    Np,
+                 Dp,     Ns,     Ds,    Lp,     X1,         D1, count2, X2,   D2});
+}
+
+void TForm1::createControls() {
+    Label1 = new TLabel(this, "Label1", {96, 0, 120, 29}, "已知条件", kHeadingFont);
+    Label2 = new TLabel(this, "Label2", {512, 0, 120, 29}, "计算结果", kHeadingFont);
+    Label42 = new TLabel(this, "Label42", {328, 384, 120, 29}, "线径换算", kHeadingFont);
+    zero = new TButton(this, "zero", {320, 0, 49, 25}, "清零", kButtonFont);
+    count = new TButton(this, "count", {392, 0, 49, 25}, "计算", kButtonFont);
+    zero->OnClick = [this] { zeroClick(); };
+    count->OnClick = [this] { countClick(); };
+
+    Panel1 = new TPanel(this, "Panel1", {0, 32, 369, 345}, " ");
+    Panel2 = new TPanel(this, "Panel2", {392, 32, 369, 345}, " ");
+    for (std::size_t i = 0; i < kInputRows.size(); ++i) {
+        const int top = kRowTop + kRowStep * int(i);
+        this->*kInputRows[i].edit = labelledEdit(Panel1, kInputRows[i], {224, 81, false}, top);
+        this->*kResultRows[i].edit = labelledEdit(Panel2, kResultRows[i], {200, 121, true}, top);
+    }
+    // The square of "cm", raised to the top of its row in the form's small font.
+    new TLabel(Panel1, "AeUnitSquare", {344, 304, TLabel::kAutoWidth, 13}, "2", kFormFont);
+
+    Panel3 = new TPanel(this, "Panel3", {0, 424, 761, 81}, "Panel3");
+    Label43 = rowLabel(Panel3, "Label43", 8, 8, "线股数：   ");
+    Label46 = rowLabel(Panel3, "Label46", 195, 13, "股     ");
+    X1 = new TEdit(Panel3, "X1", {96, 12, 81, kEditHeight}, "2");
+    Label44 = rowLabel(Panel3, "Label44", 8, 48, "线径：   ");
+    Label45 = rowLabel(Panel3, "Label45", 195, 45, "mm    ");
+    D1 = new TEdit(Panel3, "D1", {96, 44, 81, kEditHeight}, "0.65");
+    count2 = new TButton(Panel3, "count2", {288, 8, 169, 65}, "等效于", kStrandButtonFont);
+    count2->OnClick = [this] { count2Click(); };
+    Label47 = rowLabel(Panel3, "Label47", 488, 8, "线股数：    ");
+    Label49 = rowLabel(Panel3, "Label49", 667, 13, "股    ");
+    X2 = new TEdit(Panel3, "X2", {568, 12, 81, kEditHeight}, "1");
+    Label48 = rowLabel(Panel3, "Label48", 488, 48, "线径：   ");
+    Label50 = rowLabel(Panel3, "Label50", 667, 45, "mm   ");
+    D2 = new TEdit(Panel3, "D2", {568, 44, 81, kEditHeight}, "0.91923");
+    makeResultBox(D2);
+    Label43->setBuddy(X1);
+    Label44->setBuddy(D1);
+    Label47->setBuddy(X2);
+    Label48->setBuddy(D2);
+}

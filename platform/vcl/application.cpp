@@ -1,0 +1,57 @@
+#include "platform/vcl/application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/common/app_setup.h"
+#include "platform/common/fonts.h"
+#include "platform/common/message_box.h"
+#include "platform/vcl/exceptions.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+    if (!QCoreApplication::instance()) toolkit_ = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();  // before the toolkit goes
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
+    platform::installChineseTranslations(*qApp);
+}
+
+void TApplication::adopt(QWidget* form) { forms_.emplace_back(form); }
+
+void TApplication::Run() {
+    if (forms_.empty()) return;
+    forms_.front()->show();
+    QApplication::exec();
+}
+
+void ShowException(const std::exception& error) {
+    std::string text = error.what();
+    if (!text.empty() && text.back() != '.') text += '.';
+    platform::showMessage({nullptr, platform::programTitle(), text, platform::MessageIcon::Error});
+}
+
+void DispatchEvent(const TNotifyEvent& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+}  // namespace vcl
