@@ -51,10 +51,11 @@ const Row kOtherRows[] = {
 std::vector<platform::ControlSpec> controls() {
     std::vector<platform::ControlSpec> c;
     c.push_back({1082, ControlKind::GroupBox, "设计条件", 7, 7, 113, 260});
-    c.push_back({kStaticId, ControlKind::Static, "DC-DC拓扑", 14, 21, 45, 8});
-    c.push_back({1083, ControlKind::ComboBox, "", 60, 19, 53, 62, platform::kStyleVScroll});
-    c.push_back({kStaticId, ControlKind::Static, "工作模式", 14, 37, 45, 8});
-    c.push_back({1084, ControlKind::ComboBox, "", 60, 35, 53, 39, platform::kStyleVScroll});
+    // The combo boxes are wide enough for "buck-boost" in full.
+    c.push_back({kStaticId, ControlKind::Static, "DC-DC拓扑", 12, 21, 41, 8});
+    c.push_back({1083, ControlKind::ComboBox, "", 54, 19, 62, 62, platform::kStyleVScroll});
+    c.push_back({kStaticId, ControlKind::Static, "工作模式", 12, 37, 41, 8});
+    c.push_back({1084, ControlKind::ComboBox, "", 54, 35, 62, 39, platform::kStyleVScroll});
     column(c, kInputRows, 12, 78, 53, 15);  // the widest labels need 65 units
 
     c.push_back({1088, ControlKind::GroupBox, "电感参数", 123, 7, 119, 93});
@@ -70,7 +71,7 @@ std::vector<platform::ControlSpec> controls() {
                  "dI/IL，即：  电流纹波/电感斜坡中值， 定义在连续模式下,只要 r<2 "
                  "即可以保证连续，推荐0.4,此时变换器的应力损耗等最小；死区时间是为了保证断续而"
                  "设置的，推荐导通时间加上关断时间为0.8T，留0.2的余量.",
-                 255, 124, 129, 81});
+                 255, 124, 129, 92});  // tall enough for every line of the hint
     c.push_back({kStaticId, ControlKind::Static, "更多详情请阅读帮助文档！", 275, 241, 104, 17});
 
     c.push_back({3, ControlKind::DefPushButton, "计算(&C)", 40, 273, 50, 14});

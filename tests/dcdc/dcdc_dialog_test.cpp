@@ -353,16 +353,21 @@ TEST_F(DcDcDialog, FieldsAreNamedAfterTheirLabels) {
 }
 
 // Each label shows its whole text and stays clear of its field; each field
-// lies inside its group box.
+// lies inside its group box; every combo-box item and the hint texts show
+// in full.
 TEST_F(DcDcDialog, LabelsAndFieldsFitTheirPlaces) {
     runModal(dialog, [&](QWidget* w) {
         const QRect conditions = control(w, 1082)->geometry();
         const QRect inductor = control(w, 1088)->geometry();
         const QRect other = control(w, 1087)->geometry();
         for (QLabel* label : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            QWidget* field = label->buddy();
-            if (!field) continue;
             const QString name = label->text();
+            QWidget* field = label->buddy();
+            if (!field) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << name.toStdString();
+                continue;
+            }
             EXPECT_LE(label->fontMetrics().horizontalAdvance(name.trimmed()), label->width())
                 << name.toStdString();
             EXPECT_LE(label->geometry().right(), field->geometry().left()) << name.toStdString();
@@ -370,6 +375,13 @@ TEST_F(DcDcDialog, LabelsAndFieldsFitTheirPlaces) {
                               : field->y() < other.y()  ? inductor
                                                         : other;
             EXPECT_TRUE(box.contains(field->geometry())) << name.toStdString();
+        }
+        for (int id : {kTopology, kMode}) {
+            QComboBox* c = combo(w, id);
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_LE(c->lineEdit()->fontMetrics().horizontalAdvance(c->itemText(i)),
+                          c->lineEdit()->width() - 4)
+                    << c->itemText(i).toStdString();
         }
     });
 }
