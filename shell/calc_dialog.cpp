@@ -55,6 +55,14 @@ void CalcDialog::emptyResultSet() {
 void CalcDialog::message(const std::string& text) { MessageBox(text, nullptr, MB_OK); }
 
 bool CalcDialog::calculate(const CalculateCommand& command, const std::function<void()>& compute) {
+    return calculateOrWithhold(command, [&] {
+        compute();
+        return true;
+    });
+}
+
+bool CalcDialog::calculateOrWithhold(const CalculateCommand& command,
+                                     const std::function<bool()>& compute) {
     prefillResultSet();
     std::vector<int> wereEmpty;
     for (int id : command.optionalFields) {
@@ -71,8 +79,7 @@ bool CalcDialog::calculate(const CalculateCommand& command, const std::function<
         if (hasMessage && !command.messageBeforeEmptying) message(command.incompleteMessage);
         return false;
     }
-    compute();
-    UpdateData(false);
+    if (compute()) UpdateData(false);
     for (int id : wereEmpty) setText(id, "");
     return true;
 }

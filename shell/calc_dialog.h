@@ -72,6 +72,11 @@ public:
     // write every field back and empty the optional fields that were empty.
     // Returns whether the read succeeded.
     bool calculate(const CalculateCommand& command, const std::function<void()>& compute);
+    // The same sequence for a computation that may withhold its results (a
+    // failed design check it has reported itself): when `compute` returns
+    // false nothing is written back, so the inputs keep their texts as typed.
+    bool calculateOrWithhold(const CalculateCommand& command,
+                             const std::function<bool()>& compute);
 
     void setText(int id, const std::string& text);
     std::string text(int id) const;

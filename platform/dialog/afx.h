@@ -144,6 +144,8 @@ public:
     void SetTimer(int timerId, int milliseconds);
     void KillTimer(int timerId);
     void Invalidate();
+    // Repaints the given client rectangle (pixels), background included.
+    void InvalidateRect(const CRect& rect);
     bool IsIconic() const;
     // The window's icon (large and small), from the program's icon resources.
     void SetIcon(int iconResourceId);
