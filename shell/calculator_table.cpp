@@ -1,10 +1,12 @@
 #include "shell/calculator_table.h"
 
+#include "isolated/flyback_dlg.h"
 #include "isolated/full_bridge_dlg.h"
 
 const std::vector<CalculatorEntry>& calculatorTable() {
     static const std::vector<CalculatorEntry> table{
         {1014, [] { return std::make_unique<CFullBridgeDlg>(); }},
+        {1015, [] { return std::make_unique<CFlybackDlg>(); }},
     };
     return table;
 }
