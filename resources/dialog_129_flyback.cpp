@@ -1,4 +1,5 @@
 #include "resources/dialog_129_flyback.h"
+
 #include "resources/resource.h"
 
 namespace resources {
@@ -10,7 +11,14 @@ using platform::kStaticId;
 // estimate, the chosen core, verify, the results, the snubber, return.
 const platform::DialogTemplate& flybackDialog() {
     static const platform::DialogTemplate t{
-        IDD_FLYBACK, "反激变换器  Flyback", 473, 337, "宋体", 9, true, false,
+        IDD_FLYBACK,
+        "反激变换器  Flyback",
+        473,
+        337,
+        "宋体",
+        9,
+        true,
+        false,
         {
             {1069, ControlKind::GroupBox, "设计条件", 7, 7, 138, 253},
             {kStaticId, ControlKind::Static, "工作模式", 14, 22, 66, 8},
@@ -87,7 +95,7 @@ const platform::DialogTemplate& flybackDialog() {
             {kStaticId, ControlKind::Static, "开关管额定电流(A)", 160, 176, 77, 8},
             {1061, ControlKind::Edit, "", 238, 173, 35, 14},
             {kStaticId, ControlKind::Static, " (IPK5-10倍，此时5)", 160, 187, 110, 8},
-            {kStaticId, ControlKind::Static, "导通时间Max(us)", 160, 197, 58, 8},
+            {kStaticId, ControlKind::Static, "导通时间Max(us)", 157, 197, 61, 8},
             {1058, ControlKind::Edit, "", 219, 195, 54, 12},
             {kStaticId, ControlKind::Static, "输入电容>(uF)", 160, 213, 58, 8},
             {1059, ControlKind::Edit, "", 219, 211, 54, 12},
