@@ -56,7 +56,8 @@ const platform::DialogTemplate& flybackDialog() {
             {1049, ControlKind::Edit, "", 61, 287, 44, 12},
             {1053, ControlKind::Static, "mm3", 115, 289, 24, 8},
             {3, ControlKind::PushButton, "计算磁芯(&C)", 47, 306, 50, 14},
-            {1086, ControlKind::Static, "(铁氧体)经验公式", 7, 324, 80, 8},
+            // The note sits just inside the frame, clear of its lines.
+            {1086, ControlKind::Static, "(铁氧体)经验公式", 10, 321, 80, 8},
 
             {1071, ControlKind::GroupBox, " 请输入磁芯参数再继续验证", 151, 234, 127, 77},
             {1054, ControlKind::Static, "Ae(mm2)", 160, 249, 58, 8},

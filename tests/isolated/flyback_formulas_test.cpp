@@ -40,6 +40,8 @@ struct EstimateCase {
     bool hint;
 };
 
+void PrintTo(const EstimateCase& c, std::ostream* os) { *os << c.name; }
+
 class FlybackEstimate : public ::testing::TestWithParam<EstimateCase> {};
 
 TEST_P(FlybackEstimate, MatchesTheWorkedFigures) {
@@ -117,6 +119,8 @@ struct RoundingCase {
     double x, up, halfDown;
 };
 
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.x; }
+
 class FlybackTurnRounding : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(FlybackTurnRounding, SecondaryRoundsUpPrimaryRoundsAboveHalf) {
@@ -139,6 +143,8 @@ struct SnubberCase {
     const char* rsn;
     const char* csn;
 };
+
+void PrintTo(const SnubberCase& c, std::ostream* os) { *os << c.name; }
 
 class FlybackSnubber : public ::testing::TestWithParam<SnubberCase> {};
 
