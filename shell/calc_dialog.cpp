@@ -44,6 +44,18 @@ std::string CalcDialog::text(int id) const {
     return control ? control->GetWindowText() : std::string();
 }
 
+bool CalcDialog::readable(int id) const { return DDX_TextAccepts(*this, id); }
+
+void HeldTexts::hold(int id) {
+    held_.push_back({id, dialog_.text(id)});
+    dialog_.setText(id, "0");
+}
+
+void HeldTexts::putBack() {
+    for (const Held& h : held_) dialog_.setText(h.id, h.text);
+    held_.clear();
+}
+
 void CalcDialog::prefillResultSet() {
     for (int id : spec_.resultSet) setText(id, "0");
 }

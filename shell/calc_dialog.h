@@ -57,6 +57,28 @@ struct CalculateCommand {
     std::vector<int> optionalFields;  // may be left empty: "0" for the read
 };
 
+class CalcDialog;
+
+// Field texts put aside for one read: each field reads "0" and gets its own
+// text back afterwards. Lets a command read past fields it does not compute
+// from: an optional field left empty, or a result shown as "1.#INF".
+class HeldTexts {
+public:
+    explicit HeldTexts(CalcDialog& dialog) : dialog_(dialog) {}
+    HeldTexts(const HeldTexts&) = delete;
+    HeldTexts& operator=(const HeldTexts&) = delete;
+    void hold(int id);
+    void putBack();
+
+private:
+    struct Held {
+        int id;
+        std::string text;
+    };
+    CalcDialog& dialog_;
+    std::vector<Held> held_;
+};
+
 class CalcDialog : public CDialog {
 public:
     explicit CalcDialog(const CalcDialogSpec& spec);
@@ -80,6 +102,8 @@ public:
 
     void setText(int id, const std::string& text);
     std::string text(int id) const;
+    // Whether the read would accept the field's text as it stands.
+    bool readable(int id) const;
     void prefillResultSet();
     void emptyResultSet();
     void message(const std::string& text);  // owned by the dialog, no icon

@@ -219,6 +219,9 @@ private:
 // Exchanges one float member with its edit control.
 void DDX_Text(CDataExchange* pDX, int controlId, float& value);
 
+// Whether the read exchange would accept the control's text as it stands.
+bool DDX_TextAccepts(const CDialog& dialog, int controlId);
+
 // A message box captioned with the program title, owned by the active
 // window; adds the exclamation icon when the caller gives none.
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
