@@ -10,6 +10,7 @@
 #include "isolated/full_bridge_formulas.h"
 #include "platform/common/app_setup.h"
 #include "platform/dialog/number_text.h"
+#include "tests/isolated/calculator_cases.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_recorder.h"
 
@@ -245,6 +246,23 @@ TEST_F(FullBridgeDialog, SchematicIsDrawnInsideItsFrame) {
         EXPECT_GT(red, 500);  // the circuit is drawn in red
     });
 }
+
+// Turn rounding at its edges, through the dialog.
+class FullBridgeTurns : public ::testing::TestWithParam<CalculateCase> {};
+
+TEST_P(FullBridgeTurns, RoundAsDesigned) { runCalculateCase<CFullBridgeDlg>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullBridgeTurns,
+    ::testing::Values(
+        // n = 353.5 / 7 = 50.5 exactly and NS = 1: p of exactly 50.5 goes up.
+        CalculateCase{"ExactHalfRoundsUp",
+                      {{1164, "250"}, {1166, "5.625"}, {1171, "0.75"}},
+                      {{1175, "51"}, {1176, "1"}},
+                      {}},
+        // The raw turns held in single precision make q a hair above 1.
+        CalculateCase{"SingleRawTurnsGoUp", {{1174, "181.25"}}, {{1176, "2"}, {1175, "18"}}, {}}),
+    caseName);
 
 TEST(FullBridgeDialogLifetime, EveryOpeningStartsFromTheDefaults) {
     MessageRecorder messages;
