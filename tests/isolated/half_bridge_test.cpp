@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kAe, "0"}},
                       {{kNs, "1.#INF"}, {kNp, "1.#INF"}, {kIp, "9.37113"}},
                       {}},
+        CalculateCase{"TurnsBeyondTheIntegerRange",
+                      {{kAe, "1e-20"}},
+                      {{kNs, "9.0625e+021"}, {kNp, "7.95375e+022"}},
+                      {}},
         CalculateCase{"ZeroCurrentGivesAnInfiniteChoke", {{kIo, "0"}}, {{kL, "1.#INF"}}, {}},
         // No duty warning in this dialog, even above 1.
         CalculateCase{"DutyAboveOneLeavesTheSecondaryUndefined",
