@@ -5,23 +5,15 @@
 # screenshot shows a drawn window rather than an empty screen.
 # Usage: voltrix_bridges_smoke.sh PROGRAM SHOT_DIR
 set -euo pipefail
-[ -n "${SMOKE_TRACE:-}" ] && set -x
 program="$1"
 shots="$2"
 mkdir -p "$shots"
 
-if [ -z "${DISPLAY:-}" ] || [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  exec env SMOKE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/smoke_common.sh"
+run_in_xvfb "$@"
 rm -f "$shots"/bridges-*.png
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-menu=$(timeout 30 xdotool search --sync --name '^Voltrix Cal Beta1.0    $' | head -1)
-sleep 1
+start_program "$program"
 
 # Opens a calculator by its menu button (client pixels: dialog units × 1.5),
 # shoots it fresh and after Enter has calculated; prints its window.
@@ -58,14 +50,6 @@ halfbridge=$(open_and_calculate 366 50 '半桥变换器 Half Bridge' half-bridge
 xdotool windowfocus --sync "$halfbridge" key Escape
 sleep 0.5
 
-xdotool windowfocus --sync "$menu" key Escape
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then echo "the program did not end on Esc"; exit 1; fi
-wait $pid || { echo "the program exited with an error"; exit 1; }
-trap - EXIT
+end_program_from_menu "$menu" "$pid"
 
-for shot in "$shots"/bridges-*.png; do
-  colours=$(convert "$shot" -format %k info:)
-  echo "$(basename "$shot"): $colours colours"
-  if [ "$colours" -lt 16 ]; then echo "blank screenshot: $shot"; exit 1; fi
-done
+check_screenshots "$shots"/bridges-*.png
