@@ -13,7 +13,7 @@ struct Row {
     int dy;  // from the first row
 };
 
-// The duty-ratio row is one unit closer to the row above it than the others.
+// Rows are 17 units apart, except the half swing, 16 below the duty ratio.
 constexpr std::array<Row, 11> kInputRows{{
     {"最低交流输入(V)", 0},
     {"最高交流输入(V)", 17},
