@@ -55,6 +55,13 @@ struct CalculateCommand {
     std::string incompleteMessage;  // shown after a failed read; empty: none
     bool messageBeforeEmptying = false;
     std::vector<int> optionalFields;  // may be left empty: "0" for the read
+    // Result fields outside the result set that the command reads but
+    // computes nothing from. One whose text does not parse (an infinity the
+    // program wrote there itself, say) is set aside for the read: it reads
+    // as "0", then gets its text and its member back, so it takes no part in
+    // the read. The write afterwards shows the member as usual: unchanged,
+    // or the command's new value where it computes the field.
+    std::vector<int> setAsideFields = {};
 };
 
 class CalcDialog;
@@ -92,6 +99,7 @@ public:
     // optional fields with "0"), read every field; on failure empty the result
     // set and show the incomplete-input message; on success run `compute`,
     // write every field back and empty the optional fields that were empty.
+    // Set-aside fields are put back right after the read, whatever its outcome.
     // Returns whether the read succeeded.
     bool calculate(const CalculateCommand& command, const std::function<void()>& compute);
     // The same sequence for a computation that may withhold its results (a
@@ -119,6 +127,15 @@ protected:
     virtual int schematicIndex() const { return 0; }
 
 private:
+    struct SetAside {
+        int id;
+        std::string text;
+        float value;
+    };
+    std::vector<SetAside> setAside(const std::vector<int>& ids);
+    void putBack(const std::vector<SetAside>& fields);
+    bool parses(int id) const;  // as the read exchange would see the text
+
     CalcDialogSpec spec_;
     std::vector<float> values_;  // parallel to spec_.fields
     std::vector<std::unique_ptr<CBitmap>> bitmaps_;
