@@ -6,13 +6,13 @@
 namespace duoflux {
 
 struct CoreRow {
-    int size;      // EFD size, shown in txtEF
-    double mlt;    // mean length of a turn, cm
-    double le;     // magnetic path length, cm
-    double aw;     // window area, cm²
-    double ae;     // core cross-section, cm²
-    double ap;     // area product, cm⁴
-    double kgc;    // core-geometry coefficient, cm⁵: the core serves while Kg < kgc
+    int size;    // EFD size, shown in txtEF
+    double mlt;  // mean length of a turn, cm
+    double le;   // magnetic path length, cm
+    double aw;   // window area, cm²
+    double ae;   // core cross-section, cm²
+    double ap;   // area product, cm⁴
+    double kgc;  // core-geometry coefficient, cm⁵: the core serves while Kg < kgc
 };
 
 extern const std::array<CoreRow, 5> kEfdCores;

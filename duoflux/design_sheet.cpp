@@ -18,11 +18,11 @@ struct Captioned {
 
 // Design conditions in the order the form shows them, each with its caption label.
 constexpr Captioned kInputs[] = {
-    {field::kV11, "Label1(0)"},  {field::kV12, "Label2(1)"},  {field::kV13, "Label1(1)"},
-    {field::kV21, "Label1(2)"},  {field::kI21, "Label1(3)"},  {field::kV22, "Label1(4)"},
-    {field::kI22, "Label1(5)"},  {field::kEta, "Label1(6)"},  {field::kF, "Label1(7)"},
-    {field::kDm, "Label1(8)"},   {field::kDw, "Label1(9)"},   {field::kAlpha, "Label1(10)"},
-    {field::kBm, "Label1(11)"},  {field::kMu, "Label1(13)"},  {field::kV5, "Label1(12)"},
+    {field::kV11, "Label1(0)"},  {field::kV12, "Label2(1)"}, {field::kV13, "Label1(1)"},
+    {field::kV21, "Label1(2)"},  {field::kI21, "Label1(3)"}, {field::kV22, "Label1(4)"},
+    {field::kI22, "Label1(5)"},  {field::kEta, "Label1(6)"}, {field::kF, "Label1(7)"},
+    {field::kDm, "Label1(8)"},   {field::kDw, "Label1(9)"},  {field::kAlpha, "Label1(10)"},
+    {field::kBm, "Label1(11)"},  {field::kMu, "Label1(13)"}, {field::kV5, "Label1(12)"},
     {field::kD00, "Label1(14)"},
 };
 
@@ -30,8 +30,7 @@ QString escaped(const std::string& text) { return QString::fromStdString(text).t
 
 QString row(const std::vector<std::string>& cells, const char* tag) {
     QString html = "<tr>";
-    for (const std::string& cell : cells)
-        html += QString("<%1>%2</%1>").arg(tag, escaped(cell));
+    for (const std::string& cell : cells) html += QString("<%1>%2</%1>").arg(tag, escaped(cell));
     return html + "</tr>";
 }
 
@@ -56,20 +55,26 @@ QString sheetHtml(const DesignSheet& sheet) {
 DesignSheet collectDesignSheet(const forms::Form& form) {
     DesignSheet sheet;
     sheet.title = form.text("Label13");
-    for (const Captioned& input : kInputs) sheet.inputs.push_back({form.text(input.label), form.text(input.field)});
+    for (const Captioned& input : kInputs)
+        sheet.inputs.push_back({form.text(input.label), form.text(input.field)});
     sheet.results = {
         {form.text("Label11"), form.text(field::kL)},
         {form.text("Label14"), form.text(field::kEF)},
         {form.text("Label15"), form.text(field::kLg)},
         {form.text("Label12") + "(°C，未计磁心损耗)", form.text(field::kTau)},
     };
-    sheet.windingHeader = {"绕组", form.text("Label6"), form.text("Label7") + "(mm)", form.text("Label8"),
-                           form.text("Label9"), form.text("Label10")};
+    sheet.windingHeader = {"绕组",
+                           form.text("Label6"),
+                           form.text("Label7") + "(mm)",
+                           form.text("Label8"),
+                           form.text("Label9"),
+                           form.text("Label10")};
     const char* rowLabels[] = {"Label3", "Label4", "Label5"};
     for (std::size_t i = 0; i < field::kWindings.size(); ++i) {
         const field::WindingRow& w = field::kWindings[i];
-        sheet.windings.push_back({form.text(rowLabels[i]), form.text(w.turns), form.text(w.diameter),
-                                  form.text(w.strands), form.text(w.resistance), form.text(w.mass)});
+        sheet.windings.push_back({form.text(rowLabels[i]), form.text(w.turns),
+                                  form.text(w.diameter), form.text(w.strands),
+                                  form.text(w.resistance), form.text(w.mass)});
     }
     return sheet;
 }

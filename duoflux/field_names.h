@@ -19,8 +19,8 @@ inline constexpr const char* kDm = "txtDm";
 inline constexpr const char* kDw = "txtDw";
 inline constexpr const char* kAlpha = "txtα";  // regulation, percent
 inline constexpr const char* kBm = "txtBm";
-inline constexpr const char* kMu = "cboμ";  // relative permeability
-inline constexpr const char* kV5 = "txtUd";  // diode drop
+inline constexpr const char* kMu = "cboμ";     // relative permeability
+inline constexpr const char* kV5 = "txtUd";    // diode drop
 inline constexpr const char* kD00 = "txtd00";  // wire diameter: input, and the chosen wire
 
 // Results.
@@ -43,11 +43,24 @@ inline constexpr WindingRow kSecondary2{"txtN22", "txtd22", "txtNbb", "txtR22", 
 inline constexpr std::array<WindingRow, 3> kWindings{kPrimary, kSecondary1, kSecondary2};
 
 // Every field a calculation writes, txtd00 aside (it is also an input).
-inline constexpr std::array<const char*, 19> kResults{
-    kL,         kEF,         kTau,        kLg,          kPrimary.turns, kPrimary.diameter,
-    kPrimary.strands,        kPrimary.resistance,       kPrimary.mass,  kSecondary1.turns,
-    kSecondary1.diameter,    kSecondary1.strands,       kSecondary1.resistance,
-    kSecondary1.mass,        kSecondary2.turns,         kSecondary2.diameter,
-    kSecondary2.strands,     kSecondary2.resistance,    kSecondary2.mass};
+inline constexpr std::array<const char*, 19> kResults{kL,
+                                                      kEF,
+                                                      kTau,
+                                                      kLg,
+                                                      kPrimary.turns,
+                                                      kPrimary.diameter,
+                                                      kPrimary.strands,
+                                                      kPrimary.resistance,
+                                                      kPrimary.mass,
+                                                      kSecondary1.turns,
+                                                      kSecondary1.diameter,
+                                                      kSecondary1.strands,
+                                                      kSecondary1.resistance,
+                                                      kSecondary1.mass,
+                                                      kSecondary2.turns,
+                                                      kSecondary2.diameter,
+                                                      kSecondary2.strands,
+                                                      kSecondary2.resistance,
+                                                      kSecondary2.mass};
 
 }  // namespace duoflux::field

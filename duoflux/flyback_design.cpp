@@ -76,8 +76,7 @@ DesignOutcome runDesign(DesignFields& fields, std::optional<WireChoice>& lastCho
     const Num rin = num(in.v12).squared().over(pin);
 
     // 7. Primary inductance in µH, a whole number that every later step uses.
-    const Num inductance =
-        rin.times(period).times(num(in.dm).squared()).over(2).plus(0.5).floor();
+    const Num inductance = rin.times(period).times(num(in.dm).squared()).over(2).plus(0.5).floor();
     writeNumber(fields, field::kL, inductance);
 
     // 8-10. Stored energy (J), electrical coefficient, required core geometry.
@@ -94,23 +93,27 @@ DesignOutcome runDesign(DesignFields& fields, std::optional<WireChoice>& lastCho
     const double ku = 0.29;  // window utilisation
     const Num j = Num(0.01).times(
         Num(100)
-            .times(Num(2).times(energy).times(power(10, 2)).over(num(in.bm).times(core->ap).times(ku)))
+            .times(
+                Num(2).times(energy).times(power(10, 2)).over(num(in.bm).times(core->ap).times(ku)))
             .floor());
     const Num npp = strandCount(irms.value(), j.value(), d);
     writeNumber(fields, field::kPrimary.strands, npp);
 
     // 14-16. Window-limited turns, air gap (cm, truncated to 0.001), primary turns.
-    const Num windowTurns =
-        Num(ku).times(50).times(core->aw).over(npp.times(0.7854).times(num(d).squared())).plus(0.5).floor();
-    const Num gap = Num(0.001).times(
-        Num(1000)
-            .times(Num(1.256)
-                       .times(windowTurns.squared())
-                       .times(core->ae)
-                       .times(power(10, -2))
-                       .over(inductance)
-                       .minus(Num(core->le).over(num(in.mu))))
-            .floor());
+    const Num windowTurns = Num(ku)
+                                .times(50)
+                                .times(core->aw)
+                                .over(npp.times(0.7854).times(num(d).squared()))
+                                .plus(0.5)
+                                .floor();
+    const Num gap = Num(0.001).times(Num(1000)
+                                         .times(Num(1.256)
+                                                    .times(windowTurns.squared())
+                                                    .times(core->ae)
+                                                    .times(power(10, -2))
+                                                    .over(inductance)
+                                                    .minus(Num(core->le).over(num(in.mu))))
+                                         .floor());
     writeNumber(fields, field::kLg, gap);
     const double fringing = 1.3;  // the factor F
     const Num n1 = gap.times(inductance)
@@ -140,9 +143,11 @@ DesignOutcome runDesign(DesignFields& fields, std::optional<WireChoice>& lastCho
     writeNumber(fields, field::kSecondary2.strands, nbb);
 
     // 21. Secondary windings.
-    const WindingResults secondary1 = windingResults(n21.value(), naa.value(), core->mlt, d, allowance);
+    const WindingResults secondary1 =
+        windingResults(n21.value(), naa.value(), core->mlt, d, allowance);
     writeWinding(fields, field::kSecondary1, secondary1);
-    const WindingResults secondary2 = windingResults(n22.value(), nbb.value(), core->mlt, d, allowance);
+    const WindingResults secondary2 =
+        windingResults(n22.value(), nbb.value(), core->mlt, d, allowance);
     writeWinding(fields, field::kSecondary2, secondary2);
 
     // 22. The diameter column shows the diameter text as it stands.

@@ -15,7 +15,9 @@ class FormFields : public DesignFields {
 public:
     explicit FormFields(forms::Form& form) : form_(form) {}
     std::string read(const std::string& field) const override { return form_.text(field); }
-    void write(const std::string& field, const std::string& text) override { form_.setText(field, text); }
+    void write(const std::string& field, const std::string& text) override {
+        form_.setText(field, text);
+    }
 
 private:
     forms::Form& form_;

@@ -34,7 +34,8 @@ ControlSpec label(const char* name, const char* caption, int left, int top, int 
 
 // A green design-condition field with its caption label to the left.
 ControlSpec input(const char* name, const char* text, int left, int top, const char* caption) {
-    ControlSpec c = control(ControlKind::TextBox, name, text, {left, top, 615, 315}, kGreen, Alignment::Centre);
+    ControlSpec c =
+        control(ControlKind::TextBox, name, text, {left, top, 615, 315}, kGreen, Alignment::Centre);
     c.label = caption;
     return c;
 }
@@ -80,12 +81,14 @@ const GridColumn kGridColumns[] = {
 
 void addWindingGrid(std::vector<ControlSpec>& controls) {
     for (const GridColumn& column : kGridColumns)
-        controls.push_back(label(column.label, column.caption, column.labelLeft, 3600, column.labelWidth));
+        controls.push_back(
+            label(column.label, column.caption, column.labelLeft, 3600, column.labelWidth));
     for (const GridRow& row : kGridRows) {
         controls.push_back(label(row.label, row.caption, 840, row.top, 735));
         for (const GridColumn& column : kGridColumns) {
-            ControlSpec c = control(ControlKind::TextBox, row.fields.*column.field, "",
-                                    {column.fieldLeft, row.top, 700, 315}, kWhite, Alignment::Centre);
+            ControlSpec c =
+                control(ControlKind::TextBox, row.fields.*column.field, "",
+                        {column.fieldLeft, row.top, 700, 315}, kWhite, Alignment::Centre);
             c.accessibleName = std::string(row.caption) + " " + column.caption;
             controls.push_back(c);
         }
@@ -143,7 +146,8 @@ forms::FormSpec form1Spec() {
     c.push_back(input(field::kDw, "0.1", 5400, 1200, "Label1(9)"));
     c.push_back(input(field::kAlpha, "1", 5400, 1560, "Label1(10)"));
     c.push_back(input(field::kBm, "0.25", 5400, 1920, "Label1(11)"));
-    ControlSpec mu = control(ControlKind::ComboBox, field::kMu, "2500", {5400, 2280, 855, 300}, kGreen);
+    ControlSpec mu =
+        control(ControlKind::ComboBox, field::kMu, "2500", {5400, 2280, 855, 300}, kGreen);
     mu.label = "Label1(13)";
     c.push_back(mu);
     c.push_back(input(field::kV5, "1", 5400, 2640, "Label1(12)"));

@@ -8,8 +8,6 @@ namespace duoflux {
 inline constexpr const char* kProgramTitle = "Duoflux";
 inline constexpr const char* kAuthorCredit = "编制：青禾磁件室";
 
-inline forms::ProgramInfo programInfo() {
-    return {kProgramTitle, "Duoflux", "1.00", "青禾磁件室"};
-}
+inline forms::ProgramInfo programInfo() { return {kProgramTitle, "Duoflux", "1.00", "青禾磁件室"}; }
 
 }  // namespace duoflux

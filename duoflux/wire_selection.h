@@ -14,8 +14,8 @@ namespace duoflux {
 // The last choice the selection wrote into txtd00, kept by the form so that a
 // later press on the same text designs with the same allowance.
 struct WireChoice {
-    std::string text;                  // exactly what was written into txtd00
-    std::optional<double> allowance;   // t that came with it
+    std::string text;                 // exactly what was written into txtd00
+    std::optional<double> allowance;  // t that came with it
 };
 
 // Skin-effect wire diameter at f kHz, rounded to the nearest 0.01 mm:

@@ -12,13 +12,12 @@ using Texts = std::map<std::string, std::string>;
 
 // Every result of the default design, as the form shows it.
 const Texts kDefaultDesign{
-    {"txtd00", "0.39"}, {"txtL", "38"},     {"txtEF", "20"},   {"txtlg", "0.039"},
-    {"txtτ", "8.9"},    {"txtN1", "17"},    {"txtd1", "0.39"}, {"txtNpp", "3"},
-    {"txtR1", "0.029"}, {"txtG1", "2.11"},  {"txtN21", "3"},   {"txtd21", "0.39"},
-    {"txtNaa", "9"},    {"txtR21", "0.006"}, {"txtG21", "1.12"}, {"txtN22", "7"},
-    {"txtd22", "0.39"}, {"txtNbb", "3"},    {"txtR22", "0.015"}, {"txtG22", "0.87"},
+    {"txtd00", "0.39"}, {"txtL", "38"},      {"txtEF", "20"},     {"txtlg", "0.039"},
+    {"txtτ", "8.9"},    {"txtN1", "17"},     {"txtd1", "0.39"},   {"txtNpp", "3"},
+    {"txtR1", "0.029"}, {"txtG1", "2.11"},   {"txtN21", "3"},     {"txtd21", "0.39"},
+    {"txtNaa", "9"},    {"txtR21", "0.006"}, {"txtG21", "1.12"},  {"txtN22", "7"},
+    {"txtd22", "0.39"}, {"txtNbb", "3"},     {"txtR22", "0.015"}, {"txtG22", "0.87"},
 };
-
 
 class Form1DesignTest : public Form1Test {
 protected:
@@ -46,8 +45,12 @@ TEST_F(Form1DesignTest, TypedDiameterHasNoAllowance) {
     click("Command1");
     type("txtd00", "0.390");  // another text for the same wire: typed by the user
     click("Command1");
-    expectFields({{"txtG1", "2.06"}, {"txtG21", "1.09"}, {"txtG22", "0.85"}, {"txtR1", "0.029"},
-                  {"txtd1", "0.390"}, {"txtNpp", "3"}});
+    expectFields({{"txtG1", "2.06"},
+                  {"txtG21", "1.09"},
+                  {"txtG22", "0.85"},
+                  {"txtR1", "0.029"},
+                  {"txtd1", "0.390"},
+                  {"txtNpp", "3"}});
 }
 
 TEST_F(Form1DesignTest, ZeroDiameterChoosesAgainFromTheNewFrequency) {
@@ -63,7 +66,8 @@ TEST_F(Form1DesignTest, BlanksAroundATypedDiameterAreKeptInTheDiameterColumn) {
     type("txtd00", " 0.3 ");
     click("Command1");
     expectNoMessage();
-    expectFields({{"txtd00", " 0.3 "}, {"txtd1", " 0.3 "}, {"txtd21", " 0.3 "}, {"txtd22", " 0.3 "}});
+    expectFields(
+        {{"txtd00", " 0.3 "}, {"txtd1", " 0.3 "}, {"txtd21", " 0.3 "}, {"txtd22", " 0.3 "}});
 }
 
 TEST_F(Form1DesignTest, UnusedVoltageFieldsChangeNothing) {
@@ -84,7 +88,11 @@ TEST_F(Form1DesignTest, GapBelowOneThousandthTruncatesToZeroTurns) {
     type("cboμ", "116.1");  // le / μ leaves a bracket of about 0.0005
     click("Command1");
     expectNoMessage();
-    expectFields({{"txtlg", "0"}, {"txtN1", "0"}, {"txtN21", "0"}, {"txtN22", "0"}, {"txtR1", "0.005"},
+    expectFields({{"txtlg", "0"},
+                  {"txtN1", "0"},
+                  {"txtN21", "0"},
+                  {"txtN22", "0"},
+                  {"txtR1", "0.005"},
                   {"txtG1", "0"}});
 }
 

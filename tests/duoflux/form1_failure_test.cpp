@@ -11,10 +11,10 @@ namespace duoflux::test {
 namespace {
 
 // The results in the order the steps write them.
-constexpr std::array<const char*, 19> kWriteOrder{
-    "txtL",   "txtEF",  "txtNpp", "txtlg",  "txtN1",  "txtR1",  "txtG1",
-    "txtN21", "txtN22", "txtNaa", "txtNbb", "txtR21", "txtG21", "txtR22",
-    "txtG22", "txtd1",  "txtd21", "txtd22", "txtτ"};
+constexpr std::array<const char*, 19> kWriteOrder{"txtL",   "txtEF",  "txtNpp", "txtlg",  "txtN1",
+                                                  "txtR1",  "txtG1",  "txtN21", "txtN22", "txtNaa",
+                                                  "txtNbb", "txtR21", "txtG21", "txtR22", "txtG22",
+                                                  "txtd1",  "txtd21", "txtd22", "txtτ"};
 
 struct FailureCase {
     const char* name;
@@ -64,21 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStepTest,
     ::testing::Values(
         FailureCase{"DiameterNotANumber", {{"txtd00", "abc"}}, kTypeMismatch, 0},
-        FailureCase{"EmptyFrequencyInTheWireSelection", {{"txtd00", "0"}, {"txtf", ""}}, kTypeMismatch, 0},
-        FailureCase{"ZeroFrequencyInTheWireSelection", {{"txtd00", "0"}, {"txtf", "0"}}, kDivisionByZero, 0},
-        FailureCase{"NegativeFrequencyInTheWireSelection", {{"txtd00", "0"}, {"txtf", "-1"}}, kInvalidCall, 0},
-        FailureCase{"ZeroFrequencyInThePeriod", {{"txtd00", "0.39"}, {"txtf", "0"}}, kDivisionByZero, 0},
+        FailureCase{
+            "EmptyFrequencyInTheWireSelection", {{"txtd00", "0"}, {"txtf", ""}}, kTypeMismatch, 0},
+        FailureCase{"ZeroFrequencyInTheWireSelection",
+                    {{"txtd00", "0"}, {"txtf", "0"}},
+                    kDivisionByZero,
+                    0},
+        FailureCase{"NegativeFrequencyInTheWireSelection",
+                    {{"txtd00", "0"}, {"txtf", "-1"}},
+                    kInvalidCall,
+                    0},
+        FailureCase{
+            "ZeroFrequencyInThePeriod", {{"txtd00", "0.39"}, {"txtf", "0"}}, kDivisionByZero, 0},
         FailureCase{"SecondOutputVoltageInThePowers", {{"txtU22", "12V"}}, kTypeMismatch, 0},
         FailureCase{"CurrentBeyondTheDoubleRange", {{"txtI22", "1e400"}}, kOverflow, 0},
         FailureCase{"ZeroEfficiency", {{"txtη", "0"}}, kDivisionByZero, 0},
         FailureCase{"ZeroMinimumInput", {{"txtU12", "0"}}, kDivisionByZero, 0},
         FailureCase{"ZeroDuty", {{"txtDm", "0"}}, kDivisionByZero, 0},
-        FailureCase{"NoOutputPowerFailsAtTheInputResistance", {{"txtI21", "0"}, {"txtI22", "0"}},
-                    kDivisionByZero, 0},
+        FailureCase{"NoOutputPowerFailsAtTheInputResistance",
+                    {{"txtI21", "0"}, {"txtI22", "0"}},
+                    kDivisionByZero,
+                    0},
         FailureCase{"SquaredInputBeyondTheDoubleRange", {{"txtU12", "1e200"}}, kOverflow, 0},
         FailureCase{"ZeroFluxDensityAfterTheInductance", {{"txtBm", "0"}}, kDivisionByZero, 1},
         FailureCase{"RegulationNotANumber", {{"txtα", "1%"}}, kTypeMismatch, 1},
-        FailureCase{"ZeroInductanceGivesZeroCurrentDensity", {{"txtU12", "0.01"}}, kDivisionByZero, 2},
+        FailureCase{
+            "ZeroInductanceGivesZeroCurrentDensity", {{"txtU12", "0.01"}}, kDivisionByZero, 2},
         FailureCase{"ZeroPermeability", {{"cboμ", "0"}}, kDivisionByZero, 3},
         FailureCase{"EmptyPermeability", {{"cboμ", ""}}, kTypeMismatch, 3},
         FailureCase{"NegativeGap", {{"cboμ", "1"}}, kInvalidCall, 4},
