@@ -45,7 +45,7 @@ QString sheetHtml(const DesignSheet& sheet) {
     html += "<h3>设计条件</h3>" + linesTable(sheet.inputs);
     html += "<h3>计算结果</h3>" + linesTable(sheet.results);
     html += "<h3>绕组</h3><table border='1' cellspacing='0' cellpadding='4'>";
-    html += row({sheet.windingHeader.begin(), sheet.windingHeader.end()}, "th");
+    html += row({sheet.windingHeader.begin(), sheet.windingHeader.end()}, "td");
     for (const auto& winding : sheet.windings) html += row({winding.begin(), winding.end()}, "td");
     return html + "</table>";
 }
