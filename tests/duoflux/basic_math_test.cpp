@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "platform/forms_runtime/basic_number.h"
 #include "platform/forms_runtime/runtime_error.h"
@@ -26,6 +27,7 @@ struct ErrorCase {
     const char* name;
     std::function<void()> operation;
     ErrorNumber number;
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArithmeticErrorTest : public ::testing::TestWithParam<ErrorCase> {};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "platform/forms_runtime/runtime_error.h"
 
@@ -15,6 +16,7 @@ struct ParseCase {
     const char* text;
     const char* separator;
     ParseStatus status;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
     double value;
 };
 
@@ -64,6 +66,7 @@ struct FormatCase {
     double value;
     const char* separator;
     const char* text;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};

@@ -108,6 +108,7 @@ TEST_F(Form1DesignTest, DeadTimeThatLeavesAResidueOfKIsNoDivisionByZero) {
 struct CoreCase {
     const char* alpha;
     const char* size;
+    friend void PrintTo(const CoreCase& c, std::ostream* os) { *os << "alpha " << c.alpha; }
 };
 class CoreSelectionTest : public Form1DesignTest, public ::testing::WithParamInterface<CoreCase> {};
 
@@ -122,11 +123,15 @@ TEST_P(CoreSelectionTest, RegulationMovesTheDesignToALargerCore) {
 INSTANTIATE_TEST_SUITE_P(Alpha, CoreSelectionTest,
                          ::testing::Values(CoreCase{"0.06", "10"}, CoreCase{"0.4", "15"},
                                            CoreCase{"2.39", "20"}, CoreCase{"2.4", "25"},
+                                           // Kg comes out exactly 0.00506, the bound of EFD-20
+                                           CoreCase{"2.3982003035197783", "25"},
                                            CoreCase{"14.44", "30"}));
 
-TEST_F(Form1DesignTest, KgBeyondTheLargestCoreStopsWithAMessage) {
+class NoCoreTest : public Form1DesignTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoCoreTest, KgFromTheLargestBoundOnStopsWithAMessage) {
     click("Command1");
-    type("txtα", "14.45");
+    type("txtα", GetParam());
     click("Command1");
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].caption, "Duoflux");
@@ -139,6 +144,9 @@ TEST_F(Form1DesignTest, KgBeyondTheLargestCoreStopsWithAMessage) {
         }
     EXPECT_TRUE(form->isVisible());
 }
+
+// The second makes Kg exactly 0.03047, the bound of EFD-30.
+INSTANTIATE_TEST_SUITE_P(Alpha, NoCoreTest, ::testing::Values("14.45", "14.44133661032562", "1e6"));
 
 TEST_F(Form1DesignTest, ClearEmptiesResultsAndKeepsInputs) {
     type("txtU21", "6");

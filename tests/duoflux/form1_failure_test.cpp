@@ -21,6 +21,7 @@ struct FailureCase {
     std::map<std::string, std::string> inputs;
     const char* boxText;
     std::size_t resultsWritten;  // how many of kWriteOrder the press reached
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const char* const kTypeMismatch = "实时错误 '13':\n\n类型不匹配";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "duoflux/core_table.h"
 #include "duoflux/field_names.h"
@@ -29,6 +30,7 @@ TEST(WireTablesTest, BoundsRiseThroughEveryRow) {
 struct AllowanceCase {
     double dskin;
     std::optional<double> allowance;
+    friend void PrintTo(const AllowanceCase& c, std::ostream* os) { *os << "dskin " << c.dskin; }
 };
 class InsulationAllowanceTest : public ::testing::TestWithParam<AllowanceCase> {};
 
@@ -45,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Dskin, InsulationAllowanceTest,
 struct NominalCase {
     double insulated;
     std::optional<double> diameter;
+    friend void PrintTo(const NominalCase& c, std::ostream* os) { *os << "D " << c.insulated; }
 };
 class NominalDiameterTest : public ::testing::TestWithParam<NominalCase> {};
 
@@ -64,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(D, NominalDiameterTest,
 struct SkinCase {
     double kHz;
     double dskin;
+    friend void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.kHz << " kHz"; }
 };
 class SkinEffectDiameterTest : public ::testing::TestWithParam<SkinCase> {};
 
@@ -112,6 +116,7 @@ struct StrandCase {
     double density;
     const char* diameter;
     double strands;
+    friend void PrintTo(const StrandCase& c, std::ostream* os) { *os << "I " << c.current; }
 };
 class StrandCountTest : public ::testing::TestWithParam<StrandCase> {};
 
@@ -138,6 +143,7 @@ TEST(WindingResultsTest, DefaultPrimaryWithAndWithoutAllowance) {
 struct CoreCase {
     double kg;
     int size;
+    friend void PrintTo(const CoreCase& c, std::ostream* os) { *os << "Kg " << c.kg; }
 };
 class CoreSelectionTableTest : public ::testing::TestWithParam<CoreCase> {};
 
