@@ -17,6 +17,7 @@ function(suite_add_gtest target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} suite_test_support GTest::gtest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 300)
 endfunction()
