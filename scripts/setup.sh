@@ -2,7 +2,7 @@
 # Installs, on Debian 12, everything the suite needs to build, run and test:
 # the compiler tools, Qt 6 with its Chinese translations, one CJK font and
 # an X server with the tools the smoke tests use, the validators of the
-# desktop files. Installs only what is missing.
+# desktop files, and the accessibility bus with its Python client. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
