@@ -74,14 +74,24 @@ protected:
     MessageRecorder messages_;
 };
 
+// A screen reader finds a field's label through its "labelled by" relation;
+// an edit field also carries the label's text as its name. (On Linux Qt names
+// a combo box after its current item, so for it the relation is the label.)
 TEST_P(EveryDialog, FieldsAreNamedAfterTheirLabels) {
     runModal(*dialog_, [&](QWidget* w) {
         for (QWidget* field : fields(w)) {
+            const std::string id = field->objectName().toStdString();
             QLabel* label = buddyLabel(field);
-            ASSERT_NE(label, nullptr) << field->objectName().toStdString() << " has no label";
-            EXPECT_FALSE(accessibleName(label).isEmpty()) << field->objectName().toStdString();
-            EXPECT_EQ(accessibleName(field), accessibleName(label))
-                << field->objectName().toStdString();
+            ASSERT_NE(label, nullptr) << id << " has no label";
+            EXPECT_FALSE(accessibleName(label).isEmpty()) << id;
+            if (qobject_cast<QLineEdit*>(field)) {
+                EXPECT_EQ(accessibleName(field), accessibleName(label)) << id;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            bool labelled = false;
+            for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+                labelled = labelled || other->object() == label;
+            EXPECT_TRUE(labelled) << id << " is not labelled by its label";
         }
     });
 }
