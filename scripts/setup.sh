@@ -2,7 +2,8 @@
 # Installs, on Debian 12, everything the suite needs to build, run and test:
 # the compiler tools, Qt 6 with its Chinese translations, one CJK font and
 # an X server with the tools the smoke tests use, the validators of the
-# desktop files, and the accessibility bus with its Python client. Installs only what is missing.
+# desktop files, the accessibility bus with its
+# Python client, and Google Benchmark. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  libbenchmark-dev
 )
 
 missing=()
