@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, everything the suite needs to build, run and test:
 # the compiler tools, Qt 6 with its Chinese translations, one CJK font and
-# an X server with the tools the smoke tests use. Installs only what is missing.
+# an X server with the tools the smoke tests use, the validators of the
+# desktop files, the accessibility bus with its
+# Python client, and Google Benchmark. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,9 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-wqy-microhei
   xvfb xauth xdotool imagemagick x11-utils
+  desktop-file-utils appstream
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  libbenchmark-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include "platform/common/app_setup.h"
 #include "platform/common/document_opener.h"
+#include "platform/common/first_paint.h"
 #include "platform/common/fonts.h"
 #include "platform/dialog/afx.h"
 
@@ -35,6 +36,7 @@ int CWinApp::Run(int argc, char** argv) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
     platform::installChineseTranslations(*qapp);
+    platform::exitAfterFirstPaintIfAsked(*qapp);
     InitInstance();
     return 0;
 }

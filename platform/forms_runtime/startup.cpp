@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/common/app_setup.h"
+#include "platform/common/first_paint.h"
 
 namespace forms {
 
@@ -13,6 +14,7 @@ int run(int argc, char** argv, const ProgramInfo& info, const FormFactory& creat
     QApplication::setApplicationVersion(QString::fromStdString(info.version));
     QApplication::setOrganizationName(QString::fromStdString(info.company));
     platform::installChineseTranslations(app);
+    platform::exitAfterFirstPaintIfAsked(app);
     const std::unique_ptr<QWidget> form = createStartupForm();
     form->show();
     return QApplication::exec();

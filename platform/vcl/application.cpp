@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "platform/common/app_setup.h"
+#include "platform/common/first_paint.h"
 #include "platform/common/fonts.h"
 #include "platform/common/message_box.h"
 #include "platform/vcl/exceptions.h"
@@ -27,6 +28,7 @@ void TApplication::Initialize() {
         QApplication::setStyle(style);
     QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
     platform::installChineseTranslations(*qApp);
+    platform::exitAfterFirstPaintIfAsked(*qApp);
 }
 
 void TApplication::adopt(QWidget* form) { forms_.emplace_back(form); }

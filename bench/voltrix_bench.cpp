@@ -1,0 +1,107 @@
+// Voltrix Cal: the click latency of every command of every calculator the
+// menu opens, and the throughput of the formulas behind them (with each
+// calculator's defaults). A formula benchmark carries the name of the command
+// it serves, so the table can split a click into formulas and widgets.
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "bench/click_latency.h"
+#include "dcdc/dcdc_formulas.h"
+#include "isolated/bridge_design.h"
+#include "isolated/flyback_formulas.h"
+#include "isolated/forward_formulas.h"
+#include "isolated/full_bridge_formulas.h"
+#include "isolated/half_bridge_formulas.h"
+#include "isolated/push_pull_formulas.h"
+#include "isolated/rcc_formulas.h"
+#include "platform/dialog/afx.h"
+#include "resources/dialog_templates.h"
+#include "shell/calculator_table.h"
+
+namespace {
+
+// Runs `body` with the dialog's window while it is up modally, then closes it.
+void insideModal(CDialog& dialog, const std::function<void(QWidget*)>& body) {
+    QTimer::singleShot(0, [&] {
+        body(dialog.widget());
+        dialog.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+std::string key(int menuButton, int command) {
+    return "voltrix-" + std::to_string(menuButton) + "/" + std::to_string(command);
+}
+
+// A command is measured after the commands before it in the template were
+// pressed once, as a user goes through them (a verification needs its
+// estimate).
+void registerClicks() {
+    for (const CalculatorEntry& entry : calculatorTable()) {
+        const std::unique_ptr<CDialog> probe = entry.create();
+        std::vector<int> earlier;
+        for (const platform::ControlSpec& c : probe->dialogTemplate().controls) {
+            const bool button = c.kind == platform::ControlKind::PushButton ||
+                                c.kind == platform::ControlKind::DefPushButton;
+            if (!button || c.id == IDOK || c.id == IDCANCEL) continue;
+            const int command = c.id;
+            auto measure = [create = entry.create, earlier, command](benchmark::State& s) {
+                const std::unique_ptr<CDialog> d = create();
+                insideModal(*d, [&](QWidget* w) {
+                    auto button = [w](int id) {
+                        return w->findChild<QPushButton*>(QString::number(id));
+                    };
+                    for (int id : earlier) button(id)->click();
+                    bench::measureClick(s, w, button(command));
+                });
+            };
+            benchmark::RegisterBenchmark(("click/" + key(entry.buttonId, command)).c_str(), measure)
+                ->Unit(benchmark::kMicrosecond);
+            earlier.push_back(command);
+        }
+    }
+}
+
+template <class Formula>
+void registerFormula(const std::string& name, Formula formula) {
+    benchmark::RegisterBenchmark(("formula/" + name).c_str(), [formula](benchmark::State& s) {
+        for (auto _ : s) benchmark::DoNotOptimize(formula());
+        s.SetItemsProcessed(s.iterations());
+    });
+}
+
+// The bridge family shares its inputs; the full-bridge defaults stand for all three.
+constexpr BridgeInputs kBridge{90, 12, 50, 100, 90, 0.8f, 1600, 500, 144};
+constexpr ForwardInputs kForward{90, 270, 5, 50, 200, 83, 0.6f, 0.35f, 1500, 600, 0.3f, 200};
+constexpr FlybackConditions kFlyback{74, 5, 70, 90, 270, 600, 100, 150, 0.6f, 0.5f, 20, 500, 50};
+constexpr FlybackCore kFlybackCore{40.2f, 44.6f, 1500, 3000};
+constexpr SnubberInputs kSnubber{40, 3, 5, 2, 100, 1.5f, 300};
+constexpr RccInputs kRcc{90, 260, 5, 1, 0.1f, 60, 75, 600, 150, 1.5f, 0.6f, 2000, 19.2f, 500};
+constexpr DcDcInputs kDcDc{18, 24, 12, 1, 1.5f, 0.5f, 150, 20, 0.4f, 2500, 3000, 400, 50, 23};
+
+void registerFormulas() {
+    registerFormula(key(1002, 3), [] { return computePushPull(kBridge); });
+    registerFormula(key(1006, 1096), [] { return forwardAreaProduct(kForward); });
+    registerFormula(key(1006, 1095), [] { return computeForwardDesign(kForward); });
+    registerFormula(key(1008, 3), [] { return computeHalfBridge(kBridge); });
+    registerFormula(key(1014, 3), [] { return computeFullBridge(kBridge); });
+    registerFormula(key(1015, 3),
+                    [] { return estimateCore(ConductionMode::Continuous, kFlyback); });
+    registerFormula(key(1015, 4), [] {
+        return designFlyback(ConductionMode::Continuous, kFlyback, kFlybackCore);
+    });
+    registerFormula(key(1015, 1047), [] { return designSnubber(kSnubber); });
+    registerFormula(key(1017, 3), [] { return computeRcc(kRcc); });
+    registerFormula(key(1016, 3),
+                    [] { return designDcDc(DcDcTopology::Buck, DcDcMode::Continuous, kDcDc); });
+}
+
+}  // namespace
+
+// Called by the benchmark main once the application exists.
+void registerProgramBenchmarks() {
+    resources::registerStrings();
+    registerClicks();
+    registerFormulas();
+}
