@@ -6,48 +6,34 @@
 
 namespace {
 
-enum Field : int {
-    kVmin = 1164, kVmax = 1165, kVo = 1166, kIo = 1167, kFreq = 1168, kEta = 1169,
-    kDiode = 1170, kDuty = 1171, kHalfSwing = 1172, kDensity = 1173, kAe = 1174,
-    kNp = 1175, kNs = 1176, kWireP = 1177, kWireS = 1178, kIp = 1179, kIs = 1180,
-    kInductance = 1183,
+// clang-format off
+constexpr BridgeFieldIds kIds{
+    .vmin = 1164, .vmax = 1165, .vo = 1166, .io = 1167, .f = 1168, .eta = 1169,
+    .diode = 1170, .d = 1171, .bh = 1172, .j = 1173, .ae = 1174,
+    .np = 1175, .ns = 1176, .dp = 1177, .ds = 1178, .ip = 1179, .is = 1180, .l = 1183,
 };
+// clang-format on
 
 }  // namespace
 
 const CalcDialogSpec& CFullBridgeDlg::dialogSpec() {
-    static const CalcDialogSpec spec{
+    static const CalcDialogSpec spec = bridgeDialogSpec({
         &resources::fullBridgeDialog(),
+        kIds,
         // exchange order, with the defaults
-        {{kAe, 144}, {kDensity, 500}, {kHalfSwing, 1600}, {kDuty, 0.8f}, {kEta, 90},
-         {kFreq, 100}, {kIp, 0}, {kIs, 0}, {kIo, 50}, {kWireP, 0}, {kWireS, 0}, {kNp, 0},
-         {kNs, 0}, {kDiode, 0.6f}, {kVmax, 260}, {kVmin, 90}, {kVo, 12}, {kInductance, 0}},
-        // result set
-        {kIp, kIs, kWireP, kWireS, kNp, kNs, kInductance},
-        {},
-        {{1181, colours::kRed}, {1182, colours::kBlue}, {1087, colours::kBlue},
-         {1086, colours::kViolet}},
-        {IDB_FULL_BRIDGE},
+        // clang-format off
+        {{kIds.ae, 144}, {kIds.j, 500}, {kIds.bh, 1600}, {kIds.d, 0.8f}, {kIds.eta, 90},
+         {kIds.f, 100}, {kIds.ip, 0}, {kIds.is, 0}, {kIds.io, 50}, {kIds.dp, 0}, {kIds.ds, 0},
+         {kIds.np, 0}, {kIds.ns, 0}, {kIds.diode, 0.6f}, {kIds.vmax, 260}, {kIds.vmin, 90},
+         {kIds.vo, 12}, {kIds.l, 0}},
+        // clang-format on
+        {1181, 1182, 1087, 1086},
+        IDB_FULL_BRIDGE,
         {1184, 396, 20, 1, 11},
-    };
+    });
     return spec;
 }
 
-CFullBridgeDlg::CFullBridgeDlg() : CalcDialog(dialogSpec()) {
-    OnCommand(3, [this] { onCalculate(); });
-}
+CFullBridgeDlg::CFullBridgeDlg() : BridgeCalcDlg(dialogSpec(), kIds) {}
 
-void CFullBridgeDlg::onCalculate() {
-    calculate({" 请输入完整的设计条件！！", false, {}}, [this] {
-        const FullBridgeResults r = computeFullBridge(
-            {field(kVmin), field(kVo), field(kIo), field(kFreq), field(kEta), field(kDuty),
-             field(kHalfSwing), field(kDensity), field(kAe)});
-        field(kNp) = r.np;
-        field(kNs) = r.ns;
-        field(kWireP) = r.dp;
-        field(kWireS) = r.ds;
-        field(kIp) = r.ip;
-        field(kIs) = r.is;
-        field(kInductance) = r.l;
-    });
-}
+BridgeResults CFullBridgeDlg::design(const BridgeInputs& in) { return computeFullBridge(in); }

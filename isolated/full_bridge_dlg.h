@@ -1,12 +1,12 @@
 #pragma once
-#include "shell/calc_dialog.h"
+#include "isolated/bridge_dlg.h"
 
 // Full-bridge calculator, dialog 136.
-class CFullBridgeDlg : public CalcDialog {
+class CFullBridgeDlg : public BridgeCalcDlg {
 public:
     CFullBridgeDlg();
     static const CalcDialogSpec& dialogSpec();
 
 private:
-    void onCalculate();
+    BridgeResults design(const BridgeInputs& in) override;
 };

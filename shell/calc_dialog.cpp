@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/dialog/number_text.h"
+
 CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec_(spec) {
     values_.reserve(spec_.fields.size());
     for (const CalcField& f : spec_.fields) values_.push_back(f.defaultValue);
@@ -23,7 +25,8 @@ float& CalcDialog::field(int id) {
 float CalcDialog::field(int id) const { return const_cast<CalcDialog*>(this)->field(id); }
 
 void CalcDialog::DoDataExchange(CDataExchange* pDX) {
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i) DDX_Text(pDX, spec_.fields[i].id, values_[i]);
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i)
+        DDX_Text(pDX, spec_.fields[i].id, values_[i]);
     if (!firstExchangeDone_) {
         OnFirstExchange();
         firstExchangeDone_ = true;
@@ -44,6 +47,18 @@ std::string CalcDialog::text(int id) const {
     return control ? control->GetWindowText() : std::string();
 }
 
+bool CalcDialog::readable(int id) const { return DDX_TextAccepts(*this, id); }
+
+void HeldTexts::hold(int id) {
+    held_.push_back({id, dialog_.text(id)});
+    dialog_.setText(id, "0");
+}
+
+void HeldTexts::putBack() {
+    for (const Held& h : held_) dialog_.setText(h.id, h.text);
+    held_.clear();
+}
+
 void CalcDialog::prefillResultSet() {
     for (int id : spec_.resultSet) setText(id, "0");
 }
@@ -55,6 +70,14 @@ void CalcDialog::emptyResultSet() {
 void CalcDialog::message(const std::string& text) { MessageBox(text, nullptr, MB_OK); }
 
 bool CalcDialog::calculate(const CalculateCommand& command, const std::function<void()>& compute) {
+    return calculateOrWithhold(command, [&] {
+        compute();
+        return true;
+    });
+}
+
+bool CalcDialog::calculateOrWithhold(const CalculateCommand& command,
+                                     const std::function<bool()>& compute) {
     prefillResultSet();
     std::vector<int> wereEmpty;
     for (int id : command.optionalFields) {
@@ -63,7 +86,10 @@ bool CalcDialog::calculate(const CalculateCommand& command, const std::function<
             setText(id, "0");
         }
     }
-    if (!UpdateData(true)) {
+    const std::vector<SetAside> setAsideFields = setAside(command.setAsideFields);
+    const bool read = UpdateData(true);
+    putBack(setAsideFields);
+    if (!read) {
         const bool hasMessage = !command.incompleteMessage.empty();
         if (hasMessage && command.messageBeforeEmptying) message(command.incompleteMessage);
         emptyResultSet();
@@ -71,10 +97,32 @@ bool CalcDialog::calculate(const CalculateCommand& command, const std::function<
         if (hasMessage && !command.messageBeforeEmptying) message(command.incompleteMessage);
         return false;
     }
-    compute();
-    UpdateData(false);
+    if (compute()) UpdateData(false);
     for (int id : wereEmpty) setText(id, "");
     return true;
+}
+
+// The exchange reads a control's text through a buffer of 32 characters.
+bool CalcDialog::parses(int id) const {
+    CWnd* control = GetDlgItem(id);
+    return control && platform::parseFieldText(control->GetWindowText(32)).has_value();
+}
+
+std::vector<CalcDialog::SetAside> CalcDialog::setAside(const std::vector<int>& ids) {
+    std::vector<SetAside> fields;
+    for (int id : ids) {
+        if (parses(id)) continue;
+        fields.push_back({id, text(id), field(id)});
+        setText(id, "0");
+    }
+    return fields;
+}
+
+void CalcDialog::putBack(const std::vector<SetAside>& fields) {
+    for (const SetAside& f : fields) {
+        setText(f.id, f.text);
+        field(f.id) = f.value;
+    }
 }
 
 void CalcDialog::OnPaint(CPaintDC& dc) {

@@ -55,6 +55,35 @@ struct CalculateCommand {
     std::string incompleteMessage;  // shown after a failed read; empty: none
     bool messageBeforeEmptying = false;
     std::vector<int> optionalFields;  // may be left empty: "0" for the read
+    // Result fields outside the result set that the command reads but
+    // computes nothing from. One whose text does not parse (an infinity the
+    // program wrote there itself, say) is set aside for the read: it reads
+    // as "0", then gets its text and its member back, so it takes no part in
+    // the read. The write afterwards shows the member as usual: unchanged,
+    // or the command's new value where it computes the field.
+    std::vector<int> setAsideFields = {};
+};
+
+class CalcDialog;
+
+// Field texts put aside for one read: each field reads "0" and gets its own
+// text back afterwards. Lets a command read past fields it does not compute
+// from: an optional field left empty, or a result shown as "1.#INF".
+class HeldTexts {
+public:
+    explicit HeldTexts(CalcDialog& dialog) : dialog_(dialog) {}
+    HeldTexts(const HeldTexts&) = delete;
+    HeldTexts& operator=(const HeldTexts&) = delete;
+    void hold(int id);
+    void putBack();
+
+private:
+    struct Held {
+        int id;
+        std::string text;
+    };
+    CalcDialog& dialog_;
+    std::vector<Held> held_;
 };
 
 class CalcDialog : public CDialog {
@@ -70,11 +99,19 @@ public:
     // optional fields with "0"), read every field; on failure empty the result
     // set and show the incomplete-input message; on success run `compute`,
     // write every field back and empty the optional fields that were empty.
+    // Set-aside fields are put back right after the read, whatever its outcome.
     // Returns whether the read succeeded.
     bool calculate(const CalculateCommand& command, const std::function<void()>& compute);
+    // The same sequence for a computation that may withhold its results (a
+    // failed design check it has reported itself): when `compute` returns
+    // false nothing is written back, so the inputs keep their texts as typed.
+    bool calculateOrWithhold(const CalculateCommand& command,
+                             const std::function<bool()>& compute);
 
     void setText(int id, const std::string& text);
     std::string text(int id) const;
+    // Whether the read would accept the field's text as it stands.
+    bool readable(int id) const;
     void prefillResultSet();
     void emptyResultSet();
     void message(const std::string& text);  // owned by the dialog, no icon
@@ -90,6 +127,15 @@ protected:
     virtual int schematicIndex() const { return 0; }
 
 private:
+    struct SetAside {
+        int id;
+        std::string text;
+        float value;
+    };
+    std::vector<SetAside> setAside(const std::vector<int>& ids);
+    void putBack(const std::vector<SetAside>& fields);
+    bool parses(int id) const;  // as the read exchange would see the text
+
     CalcDialogSpec spec_;
     std::vector<float> values_;  // parallel to spec_.fields
     std::vector<std::unique_ptr<CBitmap>> bitmaps_;

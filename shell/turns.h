@@ -13,6 +13,10 @@ double roundUp(double x);
 // fraction is at least 0.5, trunc(x) otherwise.
 double roundHalfUp(double x);
 
+// Rounds to nearest with an exact half going down: trunc(x) + 1 only when the
+// fraction exceeds 0.5, trunc(x) otherwise.
+double roundHalfDown(double x);
+
 // Wire diameter in mm for an RMS current in A and a current density in
 // circular mils per ampere: the square root of the copper area in circular
 // mils is the diameter in mils.

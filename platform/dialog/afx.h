@@ -144,6 +144,8 @@ public:
     void SetTimer(int timerId, int milliseconds);
     void KillTimer(int timerId);
     void Invalidate();
+    // Repaints the given client rectangle (pixels), background included.
+    void InvalidateRect(const CRect& rect);
     bool IsIconic() const;
     // The window's icon (large and small), from the program's icon resources.
     void SetIcon(int iconResourceId);
@@ -216,6 +218,9 @@ private:
 
 // Exchanges one float member with its edit control.
 void DDX_Text(CDataExchange* pDX, int controlId, float& value);
+
+// Whether the read exchange would accept the control's text as it stands.
+bool DDX_TextAccepts(const CDialog& dialog, int controlId);
 
 // A message box captioned with the program title, owned by the active
 // window; adds the exclamation icon when the caller gives none.

@@ -55,6 +55,12 @@ void DDX_Text(CDataExchange* pDX, int controlId, float& value) {
     }
 }
 
+bool DDX_TextAccepts(const CDialog& dialog, int controlId) {
+    CWnd* control = dialog.GetDlgItem(controlId);
+    return control &&
+           platform::parseFieldText(control->GetWindowText(kExchangeBufferChars)).has_value();
+}
+
 int AfxMessageBox(const std::string& text, unsigned type) {
     platform::MessageRequest request;
     request.owner = QApplication::activeWindow();

@@ -146,6 +146,10 @@ void CDialog::Invalidate() {
     if (window_) window_->update();
 }
 
+void CDialog::InvalidateRect(const CRect& rect) {
+    if (window_) window_->update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+
 bool CDialog::IsIconic() const { return window_ && window_->isMinimized(); }
 
 void CDialog::SetIcon(int iconResourceId) {

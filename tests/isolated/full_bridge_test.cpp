@@ -10,6 +10,7 @@
 #include "isolated/full_bridge_formulas.h"
 #include "platform/common/app_setup.h"
 #include "platform/dialog/number_text.h"
+#include "tests/isolated/calculator_cases.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_recorder.h"
 
@@ -18,7 +19,7 @@ using platform::formatG6;
 
 namespace {
 
-constexpr FullBridgeInputs kDefaults{90, 12, 50, 100, 90, 0.8f, 1600, 500, 144};
+constexpr BridgeInputs kDefaults{90, 12, 50, 100, 90, 0.8f, 1600, 500, 144};
 
 const std::vector<int> kInputs{1164, 1165, 1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174};
 const std::vector<int> kResults{1179, 1180, 1177, 1178, 1175, 1176, 1183};
@@ -29,7 +30,7 @@ std::vector<std::string> texts(QWidget* w, const std::vector<int>& ids) {
     return out;
 }
 
-const std::vector<std::string> kDefaultInputTexts{"90",  "260", "12",  "50",   "100", "90",
+const std::vector<std::string> kDefaultInputTexts{"90",  "260", "12",   "50",  "100", "90",
                                                   "0.6", "0.8", "1600", "500", "144"};
 // In result-set order: Ip, Is, dp, ds, NP, NS, L.
 const std::vector<std::string> kDefaultResultTexts{"5.85695", "15.8114", "1.37453", "2.25842",
@@ -38,7 +39,7 @@ const std::vector<std::string> kDefaultResultTexts{"5.85695", "15.8114", "1.3745
 }  // namespace
 
 TEST(FullBridgeFormulas, DefaultDesign) {
-    const FullBridgeResults r = computeFullBridge(kDefaults);
+    const BridgeResults r = computeFullBridge(kDefaults);
     const std::vector<std::string> shown{formatG6(r.ip), formatG6(r.is), formatG6(r.dp),
                                          formatG6(r.ds), formatG6(r.np), formatG6(r.ns),
                                          formatG6(r.l)};
@@ -53,27 +54,27 @@ struct TurnsCase {
 };
 
 TEST(FullBridgeFormulas, SecondaryTurnsRoundUpAndIntegralQuotientsStay) {
-    FullBridgeInputs in = kDefaults;
+    BridgeInputs in = kDefaults;
     // q = Np0 / n with Np0 ∝ 1 / Ae: Ae = 144 × 1.2587 / 3 makes q ≈ 3 but
     // not exactly; the turns still round up to the next integer.
     in.ae = 60;
-    const FullBridgeResults r = computeFullBridge(in);
+    const BridgeResults r = computeFullBridge(in);
     EXPECT_EQ(r.ns, 4);  // q ≈ 3.021
     EXPECT_EQ(r.np, std::trunc(8.7766 * 4 + 0.5));
 }
 
 TEST(FullBridgeFormulas, NegativeTurnsRatioLeavesTheQuotientUnrounded) {
-    FullBridgeInputs in = kDefaults;
+    BridgeInputs in = kDefaults;
     in.vo = 0.2f;  // Vo / D = 0.25 < 0.5: n < 0
-    const FullBridgeResults r = computeFullBridge(in);
+    const BridgeResults r = computeFullBridge(in);
     EXPECT_LT(r.ns, 0);
     EXPECT_NE(r.ns, std::trunc(r.ns));
 }
 
 TEST(FullBridgeFormulas, DivisorsOfZeroGiveInfiniteOrUndefinedResults) {
-    FullBridgeInputs in = kDefaults;
+    BridgeInputs in = kDefaults;
     in.d = 1.5f;  // square root of a negative number in the secondary current
-    FullBridgeResults r = computeFullBridge(in);
+    BridgeResults r = computeFullBridge(in);
     EXPECT_TRUE(std::isnan(r.is));
     EXPECT_TRUE(std::isnan(r.ds));
     in = kDefaults;
@@ -134,8 +135,8 @@ TEST_F(FullBridgeDialog, MaximumInputAndDiodeDropEnterNoFormula) {
 
 TEST_F(FullBridgeDialog, BadEntryReportsTheFirstInExchangeOrder) {
     runModal(dialog, [&](QWidget* w) {
-        click(w, 3);  // results filled first, so emptying must happen
-        type(w, 1164, "");      // last but one input in exchange order
+        click(w, 3);             // results filled first, so emptying must happen
+        type(w, 1164, "");       // last but one input in exchange order
         type(w, 1172, "12abc");  // earlier in exchange order
         std::string focusAtSecondBox;
         messages.onShow([&](const platform::MessageRequest& r) {
@@ -177,8 +178,10 @@ TEST_F(FullBridgeDialog, InfiniteResultsNeverBlockTheNextCalculation) {
 // putting the defaults back always gives the default design again.
 TEST_F(FullBridgeDialog, AnyTextIsSafe) {
     const std::vector<std::string> nasty{
-        "", " ", "-0", ".0", "1e999", "-1e999", "1e-999", "nan", "inf", "1.#INF", "-1.#IND",
-        "0x1p3", "１２", "中文", std::string(5000, '9'), "1e38", "-1e38", "0", "-5", "\t"};
+        "",        " ",      "-0",   ".0",   "1e999",
+        "-1e999",  "1e-999", "nan",  "inf",  "1.#INF",
+        "-1.#IND", "0x1p3",  "１２", "中文", std::string(5000, '9'),
+        "1e38",    "-1e38",  "0",    "-5",   "\t"};
     runModal(dialog, [&](QWidget* w) {
         for (const std::string& t : nasty) {
             for (int id : kInputs) {
@@ -243,6 +246,23 @@ TEST_F(FullBridgeDialog, SchematicIsDrawnInsideItsFrame) {
         EXPECT_GT(red, 500);  // the circuit is drawn in red
     });
 }
+
+// Turn rounding at its edges, through the dialog.
+class FullBridgeTurns : public ::testing::TestWithParam<CalculateCase> {};
+
+TEST_P(FullBridgeTurns, RoundAsDesigned) { runCalculateCase<CFullBridgeDlg>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullBridgeTurns,
+    ::testing::Values(
+        // n = 353.5 / 7 = 50.5 exactly and NS = 1: p of exactly 50.5 goes up.
+        CalculateCase{"ExactHalfRoundsUp",
+                      {{1164, "250"}, {1166, "5.625"}, {1171, "0.75"}},
+                      {{1175, "51"}, {1176, "1"}},
+                      {}},
+        // The raw turns held in single precision make q a hair above 1.
+        CalculateCase{"SingleRawTurnsGoUp", {{1174, "181.25"}}, {{1176, "2"}, {1175, "18"}}, {}}),
+    caseName);
 
 TEST(FullBridgeDialogLifetime, EveryOpeningStartsFromTheDefaults) {
     MessageRecorder messages;

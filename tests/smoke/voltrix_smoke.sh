@@ -8,17 +8,10 @@ program="$1"
 shots="$2"
 mkdir -p "$shots"
 
-if [ -z "${DISPLAY:-}" ] || [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  exec env SMOKE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/smoke_common.sh"
+run_in_xvfb "$@"
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-menu=$(timeout 30 xdotool search --sync --name '^Voltrix Cal Beta1.0    $' | head -1)
-sleep 1
+start_program "$program"
 import -window root "$shots/voltrix-menu.png"
 
 # The full-bridge button, in the menu's client pixels (dialog units × 1.5).
@@ -34,14 +27,6 @@ import -window root "$shots/voltrix-full-bridge-calculated.png"
 # Esc closes the calculator, Esc again closes the menu and ends the program.
 xdotool windowfocus --sync "$bridge" key Escape
 sleep 0.5
-xdotool windowfocus --sync "$menu" key Escape
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then echo "the program did not end on Esc"; exit 1; fi
-wait $pid || { echo "the program exited with an error"; exit 1; }
-trap - EXIT
+end_program_from_menu "$menu" "$pid"
 
-for shot in "$shots"/voltrix-*.png; do
-  colours=$(convert "$shot" -format %k info:)
-  echo "$(basename "$shot"): $colours colours"
-  if [ "$colours" -lt 16 ]; then echo "blank screenshot: $shot"; exit 1; fi
-done
+check_screenshots "$shots"/voltrix-*.png

@@ -1,0 +1,56 @@
+#include "duoflux/form1.h"
+
+#include "duoflux/design_sheet.h"
+#include "duoflux/field_names.h"
+#include "duoflux/flyback_design.h"
+#include "duoflux/form1_layout.h"
+#include "duoflux/program_info.h"
+#include "platform/common/message_box.h"
+
+namespace duoflux {
+namespace {
+
+// The calculation reads and writes the form's own fields.
+class FormFields : public DesignFields {
+public:
+    explicit FormFields(forms::Form& form) : form_(form) {}
+    std::string read(const std::string& field) const override { return form_.text(field); }
+    void write(const std::string& field, const std::string& text) override {
+        form_.setText(field, text);
+    }
+
+private:
+    forms::Form& form_;
+};
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : forms::Form(form1Spec(), kProgramTitle, parent) {
+    onClick("Command1", [this] { command1Click(); });
+    onClick("Command2", [this] { command2Click(); });
+    onClick("Command3", [this] { command3Click(); });
+    onClick("Command4", [this] { command4Click(); });
+}
+
+void Form1::command1Click() {
+    // Results from an earlier press must not pass for this press's when a
+    // step fails: a press starts from empty results.
+    clearResults();
+    FormFields fields(*this);
+    if (runDesign(fields, wireChoice_) == DesignOutcome::NoCoreLargeEnough) {
+        platform::showMessage({this, kProgramTitle, "所需磁心超出 EFD-30，请选用更大的磁心！",
+                               platform::MessageIcon::Exclamation});
+    }
+}
+
+void Form1::command2Click() { clearResults(); }
+
+void Form1::command3Click() { printDesignSheet(collectDesignSheet(*this), this); }
+
+void Form1::command4Click() { close(); }
+
+void Form1::clearResults() {
+    for (const char* name : field::kResults) setText(name, "");
+}
+
+}  // namespace duoflux

@@ -1,0 +1,26 @@
+#pragma once
+// Duoflux's only window: the design conditions, "计算", and the results.
+
+#include <optional>
+
+#include "duoflux/wire_selection.h"
+#include "platform/forms_runtime/form.h"
+
+namespace duoflux {
+
+class Form1 : public forms::Form {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    void command1Click();  // 计算: runs the design
+    void command2Click();  // 清除: empties every result, keeps every input
+    void command3Click();  // 打印: prints the design sheet
+    void command4Click();  // 退出
+
+private:
+    void clearResults();
+
+    std::optional<WireChoice> wireChoice_;  // what the last wire selection wrote
+};
+
+}  // namespace duoflux

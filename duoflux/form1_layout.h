@@ -1,0 +1,11 @@
+#pragma once
+// Form1 as data: every label, field and button with its text, place in
+// twips, colour and font.
+
+#include "platform/forms_runtime/control_spec.h"
+
+namespace duoflux {
+
+forms::FormSpec form1Spec();
+
+}  // namespace duoflux

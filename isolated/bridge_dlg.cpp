@@ -1,0 +1,39 @@
+#include "isolated/bridge_dlg.h"
+
+CalcDialogSpec bridgeDialogSpec(const BridgeDialogData& data) {
+    const BridgeFieldIds& f = data.ids;
+    const BridgeCaptionBoxes& c = data.captions;
+    return {
+        data.dialog,
+        data.exchangeOrder,
+        {f.ip, f.is, f.dp, f.ds, f.np, f.ns, f.l},
+        {},
+        {{c.conditions, colours::kRed},
+         {c.transformer, colours::kBlue},
+         {c.other, colours::kBlue},
+         {c.hint, colours::kViolet}},
+        {data.bitmap},
+        data.schematic,
+    };
+}
+
+BridgeCalcDlg::BridgeCalcDlg(const CalcDialogSpec& spec, const BridgeFieldIds& ids)
+    : CalcDialog(spec), ids_(ids) {
+    OnCommand(3, [this] { onCalculate(); });
+}
+
+void BridgeCalcDlg::onCalculate() {
+    calculate({" 请输入完整的设计条件！！", false, {}}, [this] {
+        const BridgeFieldIds& f = ids_;
+        const BridgeResults r =
+            design({field(f.vmin), field(f.vo), field(f.io), field(f.f), field(f.eta), field(f.d),
+                    field(f.bh), field(f.j), field(f.ae)});
+        field(f.np) = r.np;
+        field(f.ns) = r.ns;
+        field(f.dp) = r.dp;
+        field(f.ds) = r.ds;
+        field(f.ip) = r.ip;
+        field(f.is) = r.is;
+        field(f.l) = r.l;
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The dialog side the full-bridge, half-bridge and push-pull calculators
+// share: one calculate command over the same eleven design conditions and
+// seven results, each held in the dialog's own control IDs.
+
+#include <vector>
+
+#include "isolated/bridge_design.h"
+#include "shell/calc_dialog.h"
+
+// The control of each design condition and result.
+struct BridgeFieldIds {
+    int vmin, vmax, vo, io, f, eta, diode, d, bh, j, ae;  // inputs (Vmax and the diode
+                                                          // drop enter no formula)
+    int np, ns, dp, ds, ip, is, l;                        // results
+};
+
+// The captions coloured in every such dialog.
+struct BridgeCaptionBoxes {
+    int conditions;   // red
+    int transformer;  // blue
+    int other;        // blue
+    int hint;         // violet
+};
+
+struct BridgeDialogData {
+    const platform::DialogTemplate* dialog;
+    BridgeFieldIds ids;
+    std::vector<CalcField> exchangeOrder;  // with the defaults
+    BridgeCaptionBoxes captions;
+    int bitmap;
+    SchematicPlacement schematic;
+};
+
+// The result set is the same roles in every such dialog: currents, wires,
+// turns, inductance.
+CalcDialogSpec bridgeDialogSpec(const BridgeDialogData& data);
+
+class BridgeCalcDlg : public CalcDialog {
+protected:
+    BridgeCalcDlg(const CalcDialogSpec& spec, const BridgeFieldIds& ids);
+    // The topology's formulas, run after a successful read; a topology may
+    // give advice (a message box) before computing.
+    virtual BridgeResults design(const BridgeInputs& in) = 0;
+
+private:
+    void onCalculate();
+    BridgeFieldIds ids_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "isolated/flyback_formulas.h"
+#include "shell/calc_dialog.h"
+
+// Flyback calculator, dialog 129: the core-size estimate, the design for the
+// chosen core in either conduction mode, and the leakage snubber.
+class CFlybackDlg : public CalcDialog {
+public:
+    CFlybackDlg();
+    static const CalcDialogSpec& dialogSpec();
+
+protected:
+    void OnFirstExchange() override;
+    // Enter in a field would end the dialog and lose the design: it does
+    // nothing here; the return button, Esc and the close box still close.
+    void OnOK() override {}
+
+private:
+    ConductionMode mode() const;
+    void onModeChange();
+    void onEstimate();
+    void onVerify();
+    void onSnubber();
+
+    FlybackConditions conditions() const;
+    FlybackCore core() const;
+    void store(const FlybackDesign& design);
+};

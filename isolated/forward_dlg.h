@@ -1,0 +1,21 @@
+#pragma once
+#include "shell/calc_dialog.h"
+
+// Forward calculator, dialog 130: the area-product estimate, then the design
+// for the core chosen.
+class CForwardDlg : public CalcDialog {
+public:
+    CForwardDlg();
+    static const CalcDialogSpec& dialogSpec();
+
+protected:
+    // Enter in a field would otherwise read every field and close the
+    // dialog, throwing the design away; it does nothing here. The return
+    // button, Esc and the close box still cancel.
+    void OnOK() override {}
+
+private:
+    void onEstimate();
+    void onDesign();
+    void dutyHint();
+};

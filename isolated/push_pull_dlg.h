@@ -1,0 +1,14 @@
+#pragma once
+#include "isolated/bridge_dlg.h"
+
+// Push-pull calculator, dialog 137.
+class CPushPullDlg : public BridgeCalcDlg {
+public:
+    CPushPullDlg();
+    static const CalcDialogSpec& dialogSpec();
+
+private:
+    // Warns about a duty ratio that leaves too little margin, then computes
+    // with it as entered.
+    BridgeResults design(const BridgeInputs& in) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "shell/calc_dialog.h"
+
+// RCC (ringing choke converter) calculator, dialog 134.
+class CRccDlg : public CalcDialog {
+public:
+    CRccDlg();
+    static const CalcDialogSpec& dialogSpec();
+
+private:
+    void onCalculate();
+};

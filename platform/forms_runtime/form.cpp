@@ -1,0 +1,200 @@
+#include "platform/forms_runtime/form.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include "platform/common/fonts.h"
+#include "platform/common/message_box.h"
+#include "platform/forms_runtime/runtime_error.h"
+
+namespace forms {
+namespace {
+
+QRect toPixels(const Twips& t) {
+    return QRect(t.left / kTwipsPerPixel, t.top / kTwipsPerPixel, t.width / kTwipsPerPixel,
+                 t.height / kTwipsPerPixel);
+}
+
+QColor toQColor(Colour bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QFont toQFont(const FontSpec& font) {
+    return platform::fontWithFallback(QString::fromStdString(font.family),
+                                      platform::pointsToPixels(font.points));
+}
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+// A caption wider than its label breaks onto the next line, with lines one
+// font height apart as the original faces set them, so two lines fit into a
+// label of 375 twips whatever the fallback face's leading.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextLayout layout(text(), font());
+        layout.setTextOption(option);
+        const qreal pitch = font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
+        qreal top = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width());
+            line.setPosition(QPointF(0, top));
+            top += pitch;
+        }
+        layout.endLayout();
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        layout.draw(&painter, QPointF(0, 0));
+    }
+};
+
+QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new CaptionLabel(QString::fromStdString(spec.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((spec.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    setBackground(label, QPalette::Window, spec.backColour);
+    return label;
+}
+
+QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromStdString(spec.text), parent);
+    edit->setAlignment(spec.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft);
+    setBackground(edit, QPalette::Base, spec.backColour);
+    return edit;
+}
+
+QWidget* makeComboBox(const ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // Enter must not add the typed text as an entry
+    combo->setCompleter(nullptr);
+    combo->setEditText(QString::fromStdString(spec.text));
+    setBackground(combo, QPalette::Base, spec.backColour);
+    setBackground(combo->lineEdit(), QPalette::Base, spec.backColour);
+    return combo;
+}
+
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromStdString(spec.text), parent);
+    button->setAutoDefault(false);
+    setBackground(button, QPalette::Button, spec.backColour);
+    return button;
+}
+
+}  // namespace
+
+Form::Form(const FormSpec& spec, std::string programTitle, QWidget* parent)
+    : QWidget(parent), programTitle_(std::move(programTitle)) {
+    setObjectName(QString::fromStdString(spec.name));
+    setWindowTitle(QString::fromStdString(spec.caption));
+    setFont(toQFont(spec.font));
+    resize(spec.clientWidth / kTwipsPerPixel, spec.clientHeight / kTwipsPerPixel);
+    for (const ControlSpec& c : spec.controls) controls_[c.name] = createControl(c);
+    // Windowed controls lie above the labels, as on the original surface.
+    for (const ControlSpec& c : spec.controls)
+        if (c.kind != ControlKind::Label) controls_[c.name]->raise();
+    setBuddies(spec);
+    for (std::size_t i = 1; i < spec.tabOrder.size(); ++i)
+        setTabOrder(control(spec.tabOrder[i - 1]), control(spec.tabOrder[i]));
+}
+
+QWidget* Form::createControl(const ControlSpec& spec) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case ControlKind::Label:
+            widget = makeLabel(spec, this);
+            break;
+        case ControlKind::TextBox:
+            widget = makeTextBox(spec, this);
+            break;
+        case ControlKind::ComboBox:
+            widget = makeComboBox(spec, this);
+            break;
+        case ControlKind::CommandButton:
+            widget = makeButton(spec, this);
+            break;
+    }
+    widget->setObjectName(QString::fromStdString(spec.name));
+    widget->setGeometry(toPixels(spec.place));
+    if (spec.font) widget->setFont(toQFont(*spec.font));
+    if (!spec.toolTip.empty()) widget->setToolTip(QString::fromStdString(spec.toolTip));
+    if (!spec.accessibleName.empty())
+        widget->setAccessibleName(QString::fromStdString(spec.accessibleName));
+    if (spec.kind == ControlKind::Label) widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+void Form::setBuddies(const FormSpec& spec) {
+    for (const ControlSpec& c : spec.controls) {
+        if (c.label.empty()) continue;
+        auto* label = qobject_cast<QLabel*>(control(c.label));
+        if (!label) continue;
+        label->setBuddy(control(c.name));
+        if (c.accessibleName.empty()) control(c.name)->setAccessibleName(label->text().trimmed());
+    }
+}
+
+QWidget* Form::control(const std::string& name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+std::string Form::text(const std::string& name) const {
+    QWidget* w = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
+    return {};
+}
+
+void Form::setText(const std::string& name, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    QWidget* w = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);  // a long number shows from its first digit
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setEditText(value);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        button->setText(value);
+    }
+}
+
+void Form::onClick(const std::string& button, std::function<void()> handler) {
+    auto* push = qobject_cast<QPushButton*>(control(button));
+    if (!push) return;
+    connect(push, &QPushButton::clicked, this,
+            [this, handler = std::move(handler)] { runEvent(handler); });
+}
+
+void Form::runEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        platform::showMessage(
+            {this, programTitle_, errorBoxText(error.number()), platform::MessageIcon::Error});
+    }
+}
+
+}  // namespace forms

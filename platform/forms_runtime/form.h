@@ -1,0 +1,40 @@
+#pragma once
+// A form of named controls built from a FormSpec. Handlers are bound to a
+// button's click; a run-time error raised inside one ends that handler at the
+// failing step, shows the runtime's error box, and leaves the form open with
+// every field as it then stands.
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/forms_runtime/control_spec.h"
+
+namespace forms {
+
+class Form : public QWidget {
+public:
+    Form(const FormSpec& spec, std::string programTitle, QWidget* parent = nullptr);
+
+    // The text of a text box, combo box, label or button (UTF-8).
+    std::string text(const std::string& control) const;
+    void setText(const std::string& control, const std::string& text);
+
+    QWidget* control(const std::string& name) const;
+    const std::string& programTitle() const { return programTitle_; }
+
+    void onClick(const std::string& button, std::function<void()> handler);
+
+    // Runs an event handler under the runtime's error trap.
+    void runEvent(const std::function<void()>& handler);
+
+private:
+    QWidget* createControl(const ControlSpec& spec);
+    void setBuddies(const FormSpec& spec);
+
+    std::string programTitle_;
+    std::map<std::string, QWidget*> controls_;
+};
+
+}  // namespace forms

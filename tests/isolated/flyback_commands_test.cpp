@@ -1,0 +1,319 @@
+// The flyback dialog's three commands driven through its widgets: the
+// core-size estimate, the design for the chosen core and the snubber, with
+// their messages, refusals, and results that never block a later command.
+#include <string>
+#include <vector>
+
+#include "isolated/flyback_formulas.h"
+#include "platform/common/app_setup.h"
+#include "platform/dialog/number_text.h"
+#include "tests/isolated/flyback_fixture.h"
+
+using namespace testsupport;
+using namespace flyback_test;
+
+namespace {
+
+constexpr const char* kParse = "请键入一个数。";
+constexpr const char* kIncomplete = "请输入完整的设计条件！！";
+constexpr const char* kNoCore = "请先输入你选择的磁芯参数！";
+constexpr const char* kNoInductance = "没有足够的信息，请先计算电感量！";
+constexpr const char* kHint = "提示：死区时间建议设置大于工作周期的20%，已保证工作于断续模式 ！";
+constexpr const char* kFlux = "注意：实际磁通密度峰值已经超过最大值！";
+
+enum class Do { Type, Choose, Estimate, Verify, Snubber };
+
+struct Step {
+    Do what;
+    int id = 0;
+    std::string text = {};
+};
+
+const Step kEstimate{Do::Estimate};
+const Step kVerify{Do::Verify};
+const Step kSnubber{Do::Snubber};
+const Step kDcm{Do::Choose, 1035, "1"};
+Step set(int id, std::string text) { return {Do::Type, id, std::move(text)}; }
+const std::vector<Step> kCore{set(1029, "40.2"), set(1031, "44.6")};
+
+struct CommandCase {
+    std::string name;
+    std::vector<Step> steps;
+    Texts expected;
+    std::vector<std::string> messages;
+    std::string focus = {};  // the field holding the focus afterwards, if it matters
+};
+
+using flyback_test::operator+;
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Texts with(Texts design, const Texts& changes) {
+    for (const auto& [id, text] : changes)
+        for (auto& entry : design)
+            if (entry.first == id) entry.second = text;
+    return design;
+}
+
+const Texts kCcmSnubber = with(kCcmDesign, {{1057, "386.044"}, {1056, "3.45383e-007"}});
+const Texts kDcmSnubber = with(kDcmDesign, {{1057, "595.945"}, {1056, "2.23734e-007"}});
+
+std::vector<CommandCase> cases() {
+    const std::string nearlyLong = "1" + std::string(30, '0') + "abc";  // 34 characters
+    return {
+        // The estimate in both modes, with the dead-time hint.
+        {"CcmEstimate",
+         {kEstimate},
+         Texts{{1049, "6166.67"}, {1029, ""}, {1031, ""}} + emptyResults(),
+         {}},
+        {"DcmEstimate", {kDcm, kEstimate}, Texts{{1049, "3882.22"}} + emptyResults(), {}},
+        {"DcmShortDeadTimeHints",
+         {kDcm, set(1026, "10"), kEstimate},
+         {{1049, "4117.71"}, {1026, "10"}},
+         {kHint}},
+        {"EstimateKeepsTheCoreData",
+         kCore + std::vector{kEstimate},
+         Texts{{1049, "6166.67"}, {1029, "40.2"}, {1031, "44.6"}} + emptyResults(),
+         {}},
+        {"EstimateNeedsEveryCondition",
+         {set(1016, ""), kEstimate},
+         Texts{{1049, ""}, {1029, ""}, {1031, ""}} + emptyResults(),
+         {kParse, kIncomplete},
+         "1016"},
+        {"FailedEstimateEmptiesTheOldOne",
+         {kEstimate, set(1060, "5x"), kEstimate},
+         Texts{{1049, ""}} + emptyResults(),
+         {kParse, kIncomplete},
+         "1060"},
+        {"EstimateReplacesAnInfiniteOne",
+         {set(1025, "0"), kEstimate, set(1025, "0.5"), kEstimate},
+         {{1049, "6166.67"}},
+         {}},
+
+        // The design for the chosen core.
+        {"CcmDesign",
+         kCore + std::vector{kEstimate, kVerify},
+         kCcmDesign + Texts{{1049, "6166.67"}, {1029, "40.2"}, {1031, "44.6"}},
+         {}},
+        {"DcmDesign",
+         std::vector{kDcm} + kCore + std::vector{kEstimate, kVerify},
+         kDcmDesign + Texts{{1049, "3882.22"}},
+         {}},
+        {"DesignWithoutEstimateLeavesItEmpty",
+         kCore + std::vector{kVerify},
+         kCcmDesign + Texts{{1049, ""}},
+         {}},
+        {"FluxAboveSaturationWarns",
+         kCore + std::vector{set(1032, "1400"), kEstimate, kVerify},
+         kCcmDesign,
+         {kFlux}},
+        {"ExactHalfTurnRoundsDown",
+         kCore + std::vector{set(1023, "601.44"), set(1055, "90.3"), kVerify},
+         {{1034, "181"}, {1036, "11"}},
+         {}},
+        {"DesignNeedsAe",
+         {set(1031, "44.6"), kEstimate, kVerify},
+         Texts{{1049, "6166.67"}, {1029, ""}, {1031, "44.6"}} + emptyResults(),
+         {kNoCore}},
+        {"DesignNeedsLe", {set(1029, "40.2"), kVerify}, emptyResults(), {kNoCore}},
+        {"MissingCoreEmptiesAnEarlierDesign",
+         kCore + std::vector{kVerify, set(1031, ""), kVerify},
+         emptyResults(),
+         {kNoCore}},
+        {"BlankCoreDataFailsTheRead",
+         {set(1029, "  "), set(1031, "44.6"), kVerify},
+         Texts{{1029, "  "}} + emptyResults(),
+         {kParse},
+         "1029"},
+        {"FailedDesignKeepsTheEstimate",
+         kCore + std::vector{kEstimate, set(1033, "x"), kVerify},
+         Texts{{1049, "6166.67"}} + emptyResults(),
+         {kParse},
+         "1033"},
+        {"InfiniteEstimateDoesNotBlockTheDesign",
+         kCore + std::vector{set(1025, "0"), kEstimate, set(1025, "0.5"), kVerify},
+         kCcmDesign + Texts{{1049, "1.#INF"}},
+         {}},
+        {"EstimateSeenAsTheReadSeesIt",
+         kCore + std::vector{set(1049, nearlyLong), kVerify},
+         {{1049, "1e+030"}, {1034, "166"}},
+         {}},
+
+        // The snubber.
+        {"CcmSnubber", kCore + std::vector{kEstimate, kVerify, kSnubber}, kCcmSnubber, {}},
+        {"DcmSnubber",
+         std::vector{kDcm} + kCore + std::vector{kEstimate, kVerify, kSnubber},
+         kDcmSnubber,
+         {}},
+        {"SnubberRefusesRightAfterOpening", {kSnubber}, emptyResults(), {kNoInductance}},
+        {"SnubberRefusesAfterAnEstimate", {kEstimate, kSnubber}, emptyResults(), {kNoInductance}},
+        {"SnubberRefusesAfterAModeSwitch",
+         kCore + std::vector{kVerify, kDcm, kSnubber},
+         emptyResults(),
+         {kNoInductance}},
+        // The refusal looks at the inductance of the last exchange, not the text.
+        {"SnubberRefusesAHandTypedInductance",
+         {kDcm, set(1022, "429.206"), kSnubber},
+         {{1022, "429.206"}, {1056, ""}, {1057, ""}},
+         {kNoInductance}},
+        {"SnubberWithoutEstimateLeavesItEmpty",
+         kCore + std::vector{kVerify, kSnubber},
+         kCcmSnubber + Texts{{1049, ""}},
+         {}},
+        {"SnubberReadsPastAnInfiniteOutputCapacitor",
+         kCore + std::vector{set(1060, "0"), kVerify, set(1060, "50"), kSnubber},
+         with(kCcmSnubber, {{1067, "1.#INF"}}),
+         {}},
+        {"SnubberReadsPastAnUndefinedEstimate",
+         std::vector{kDcm, set(1023, "400"), kEstimate, set(1023, "600")} + kCore +
+             std::vector{kVerify, kSnubber},
+         kDcmSnubber + Texts{{1049, "-1.#IND"}},
+         {}},
+        {"SnubberStopsAtUnreadableTurns",
+         kCore + std::vector{kVerify, kSnubber, set(1034, "abc"), kSnubber},
+         with(kCcmDesign, {{1034, "abc"}, {1056, ""}, {1057, ""}}),
+         {kParse},
+         "1034"},
+        {"SnubberStopsAtAnEmptyPeakCurrent",
+         kCore + std::vector{kVerify, set(1041, ""), kSnubber},
+         {{1041, ""}, {1056, ""}, {1057, ""}, {1022, "429.206"}},
+         {kParse},
+         "1041"},
+        {"SnubberStopsAtAnUnreadableCondition",
+         kCore + std::vector{kVerify, set(1048, "five"), kSnubber},
+         {{1048, "five"}, {1056, ""}, {1057, ""}},
+         {kParse},
+         "1048"},
+        {"DesignAfterSnubberStartsItAgainFromZero",
+         kCore + std::vector{kVerify, kSnubber, kVerify},
+         kCcmDesign,
+         {}},
+
+        // Only a choice from the list changes the mode.
+        {"TypedModeTextIsNoSelection",
+         {set(1035, "断续(DCM)"), kEstimate},
+         {{1049, "6166.67"}, {1035, "断续(DCM)"}},
+         {}},
+        {"TypedModeTextKeepsDcm",
+         {kDcm, set(1035, "连续(CCM)"), kEstimate},
+         {{1049, "3882.22"}},
+         {}},
+    };
+}
+
+class FlybackCommands : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(FlybackCommands, ShowTheExpectedFieldsAndMessages) {
+    const CommandCase& c = GetParam();
+    MessageRecorder messages;
+    CFlybackDlg dialog;
+    runModal(dialog, [&](QWidget* w) {
+        for (const Step& s : c.steps) {
+            switch (s.what) {
+                case Do::Type:
+                    type(w, s.id, s.text);
+                    break;
+                case Do::Choose:
+                    choose(w, s.id, std::stoi(s.text));
+                    break;
+                case Do::Estimate:
+                    click(w, 3);
+                    break;
+                case Do::Verify:
+                    click(w, 4);
+                    break;
+                case Do::Snubber:
+                    click(w, 1047);
+                    break;
+            }
+        }
+        EXPECT_EQ(textsOf(w, c.expected), c.expected);
+        if (!c.focus.empty()) {
+            EXPECT_EQ(focusName(w), c.focus);
+        }
+    });
+    EXPECT_EQ(messages.texts(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlybackCommands, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Messages of the dialog's own: program title, OK only, no icon; the parse
+// message keeps the platform's exclamation icon.
+TEST_F(FlybackDialog, OwnMessagesHaveNoIcon) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1016, "");
+        click(w, 3);
+    });
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(messages.messages()[1].icon, platform::MessageIcon::None);
+    EXPECT_EQ(messages.messages()[1].caption, platform::programTitle());
+}
+
+// The dead-time hint comes during the estimate, before the result is shown.
+TEST_F(FlybackDialog, HintComesBeforeTheEstimateIsShown) {
+    std::string estimateAtHint = "unset";
+    runModal(dialog, [&](QWidget* w) {
+        messages.onShow([&](const platform::MessageRequest&) { estimateAtHint = text(w, 1049); });
+        choose(w, 1035, 1);
+        type(w, 1026, "19");
+        click(w, 3);
+    });
+    EXPECT_EQ(estimateAtHint, "0");
+}
+
+// Hand-edited design values are what the snubber works from.
+TEST_F(FlybackDialog, SnubberUsesEditedDesignValues) {
+    runModal(dialog, [&](QWidget* w) {
+        enterCore(w);
+        click(w, 4);
+        type(w, 1034, "160");
+        type(w, 1036, "10");
+        type(w, 1041, "2.5");
+        type(w, 1022, "400");
+        click(w, 1047);
+        const Snubber s = designSnubber({160, 10, 5, 5, 150, 2.5f, 400});
+        EXPECT_EQ(text(w, 1057), platform::formatG6(s.rsn));
+        EXPECT_EQ(text(w, 1056), platform::formatG6(s.csn));
+        EXPECT_NE(text(w, 1057), "386.044");
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Whatever is typed into a field, no command crashes or gets stuck: putting
+// the defaults back always gives the worked design again.
+TEST_F(FlybackDialog, AnyTextIsSafe) {
+    const std::vector<std::string> nasty{"",
+                                         " ",
+                                         "-0",
+                                         ".0",
+                                         "1e999",
+                                         "-1e999",
+                                         "nan",
+                                         "1.#INF",
+                                         "-1.#IND",
+                                         "0",
+                                         "-5",
+                                         "中文",
+                                         std::string(3000, '9')};
+    runModal(dialog, [&](QWidget* w) {
+        for (const std::string& t : nasty) {
+            for (const auto& [id, defaultText] : kDefaultInputs) {
+                type(w, id, t);
+                for (int command : {3, 4, 1047}) click(w, command);
+                type(w, id, defaultText);
+            }
+        }
+        enterCore(w);
+        click(w, 4);
+        click(w, 1047);
+        EXPECT_EQ(textsOf(w, kCcmSnubber), kCcmSnubber);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The flyback dialog as a form: what it opens with, the mode switch, the
+// keys that close it or must not, labels, colours and the schematic.
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "platform/common/app_setup.h"
+#include "tests/isolated/flyback_fixture.h"
+
+using namespace testsupport;
+using namespace flyback_test;
+
+namespace {
+
+std::string title(QWidget* w, int id) {
+    auto* box = qobject_cast<QGroupBox*>(control(w, id));
+    return box ? box->title().toStdString() : std::string();
+}
+
+// The texts that name the estimate: box, label, unit, note.
+std::vector<std::string> estimateTexts(QWidget* w) {
+    return {title(w, 1051), text(w, 1052), text(w, 1053), text(w, 1086)};
+}
+
+const std::vector<std::string> kCcmEstimateTexts{"估算所需磁芯体积Ve=Ae*Le", "磁芯体积Ve", "mm3",
+                                                 "(铁氧体)经验公式"};
+const std::vector<std::string> kDcmEstimateTexts{"估算所需磁芯面积乘积Ae*Aw", "面积乘积", "mm4",
+                                                 "(铁氧体)经验公式"};
+
+void designWithSnubber(QWidget* w) {
+    enterCore(w);
+    click(w, 3);
+    click(w, 4);
+    click(w, 1047);
+}
+
+}  // namespace
+
+TEST_F(FlybackDialog, OpensWithDefaultsEmptyResultsAndContinuousMode) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "反激变换器  Flyback");
+        EXPECT_EQ(textsOf(w, kDefaultInputs), kDefaultInputs);
+        const Texts empty = Texts{{1049, ""}, {1029, ""}, {1031, ""}} + emptyResults();
+        EXPECT_EQ(textsOf(w, empty), empty);
+        QComboBox* mode = combo(w, 1035);
+        ASSERT_EQ(mode->count(), 2);
+        EXPECT_EQ(mode->itemText(0).toStdString(), "连续(CCM)");
+        EXPECT_EQ(mode->itemText(1).toStdString(), "断续(DCM)");
+        EXPECT_EQ(text(w, 1035), "连续(CCM)");
+        EXPECT_TRUE(edit(w, 1025)->isEnabled());
+        EXPECT_FALSE(edit(w, 1026)->isEnabled());
+        EXPECT_EQ(estimateTexts(w), kCcmEstimateTexts);
+        EXPECT_EQ(title(w, 1071), " 请输入磁芯参数再继续验证");
+        EXPECT_EQ(text(w, 1050), "输出整流管压降(V)");
+        EXPECT_EQ(focusName(w), "1035");  // the first tab stop
+        for (int id : {3, 4, 1047, 2})
+            EXPECT_FALSE(button(w, id)->property("defaultPushButton").toBool()) << id;
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(FlybackDialog, ModeSwitchDiscardsTheDesignAndRenamesTheEstimate) {
+    runModal(dialog, [&](QWidget* w) {
+        designWithSnubber(w);
+        type(w, 1016, "80");
+        choose(w, 1035, 1);
+        const Texts discarded = Texts{{1049, ""}, {1029, ""}, {1031, ""}} + emptyResults();
+        EXPECT_EQ(textsOf(w, discarded), discarded);
+        EXPECT_EQ(text(w, 1016), "80");  // other inputs keep their texts
+        EXPECT_FALSE(edit(w, 1025)->isEnabled());
+        EXPECT_TRUE(edit(w, 1026)->isEnabled());
+        EXPECT_EQ(estimateTexts(w), kDcmEstimateTexts);
+
+        enterCore(w);
+        click(w, 4);
+        choose(w, 1035, 0);
+        EXPECT_EQ(textsOf(w, discarded), discarded);
+        EXPECT_TRUE(edit(w, 1025)->isEnabled());
+        EXPECT_FALSE(edit(w, 1026)->isEnabled());
+        EXPECT_EQ(estimateTexts(w), kCcmEstimateTexts);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(FlybackDialog, ChoosingTheSameModeAgainChangesNothing) {
+    runModal(dialog, [&](QWidget* w) {
+        enterCore(w);
+        click(w, 4);
+        choose(w, 1035, 0);
+        EXPECT_EQ(text(w, 1034), "166");
+        EXPECT_EQ(text(w, 1029), "40.2");
+    });
+}
+
+// Enter would end the dialog and lose the design: here it does nothing,
+// neither after a design nor on a fresh dialog whose results are empty.
+TEST_F(FlybackDialog, EnterKeepsTheDialogAndItsDesign) {
+    const int result = runModalActive(dialog, [&](QWidget* w) {
+        QLineEdit* pout = edit(w, 1016);
+        pout->setFocus();
+        QTest::keyClick(pout, Qt::Key_Return);
+        EXPECT_TRUE(messages.messages().empty());
+        designWithSnubber(w);
+        QLineEdit* le = edit(w, 1031);
+        le->setFocus();
+        QTest::keyClick(le, Qt::Key_Return);
+        QTest::keyClick(le, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(combo(w, 1035)->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.IsOpen() && w->isVisible());
+        EXPECT_EQ(text(w, 1057), "386.044");
+        QTest::keyClick(le, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(FlybackDialog, ReturnButtonAndCloseBoxCancel) {
+    EXPECT_EQ(runModal(dialog, [&](QWidget* w) { click(w, 2); }), IDCANCEL);
+    CFlybackDlg again;
+    EXPECT_EQ(runModal(again, [&](QWidget* w) { w->close(); }), IDCANCEL);
+}
+
+TEST_F(FlybackDialog, MnemonicsRunTheCommands) {
+    runModalActive(dialog, [&](QWidget* w) {
+        enterCore(w);
+        QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1049) == "6166.67"; }, 2000));
+        QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1034) == "166"; }, 2000));
+        QTest::keyClick(w, Qt::Key_K, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1057) == "386.044"; }, 2000));
+    });
+}
+
+TEST_F(FlybackDialog, FieldsAreNamedAfterTheirLabels) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(combo(w, 1035)->accessibleName().toStdString(), "工作模式");
+        EXPECT_EQ(edit(w, 1030)->accessibleName().toStdString(), "输出整流管压降(V)");
+        EXPECT_EQ(edit(w, 1049)->accessibleName().toStdString(), "磁芯体积Ve");
+        EXPECT_EQ(edit(w, 1029)->accessibleName().toStdString(), "Ae(mm2)");
+        EXPECT_EQ(edit(w, 1063)->accessibleName().toStdString(), "电流峰值A)");
+        EXPECT_EQ(edit(w, 1057)->accessibleName().toStdString(), "漏感吸收电阻(KΩ)");
+        std::vector<int> fields{1049, 1029, 1031};
+        for (const auto& [id, t] : kDefaultInputs) fields.push_back(id);
+        for (int id : kResultSet) fields.push_back(id);
+        for (int id : fields) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+    });
+}
+
+// No text is laid over a field: every label's box stays clear of every
+// edit box and of the mode list.
+TEST_F(FlybackDialog, LabelsDoNotOverlapFields) {
+    runModal(dialog, [&](QWidget* w) {
+        const auto labels = w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        std::vector<QWidget*> fields;
+        for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) fields.push_back(c);
+        ASSERT_EQ(fields.size(), 41u);
+        for (QLabel* label : labels)
+            for (QWidget* field : fields)
+                EXPECT_FALSE(label->geometry().intersects(field->geometry()))
+                    << label->text().toStdString() << " over " << field->objectName().toStdString();
+    });
+}
+
+TEST_F(FlybackDialog, CaptionsAreColouredInListOrder) {
+    runModal(dialog, [&](QWidget* w) {
+        for (int id : {1069, 1071, 1074})
+            EXPECT_TRUE(control(w, id)->styleSheet().contains("#ff0000")) << id;
+        for (int id : {1070, 1051, 1072, 1073})
+            EXPECT_TRUE(control(w, id)->styleSheet().contains("#0000ff")) << id;
+    });
+}
+
+TEST_F(FlybackDialog, SchematicIsDrawnInsideItsFrame) {
+    runModal(dialog, [&](QWidget* w) {
+        const QImage shot = w->grab().toImage();
+        const QRect f = control(w, 1078)->geometry();
+        EXPECT_EQ(f.topLeft(), QPoint(432, 11));
+        EXPECT_EQ(f.size(), QSize(267, 182));
+        // The destination starts at (433, 20) with the frame's size.
+        EXPECT_EQ(shot.pixelColor(600, 30), QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(690, 185), QColor(Qt::black));
+        EXPECT_NE(shot.pixelColor(500, 15), QColor(Qt::black));
+        EXPECT_NE(shot.pixelColor(430, 100), QColor(Qt::black));
+        int red = 0;
+        for (int y = 20; y < f.bottom(); ++y)
+            for (int x = 433; x < f.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 100) ++red;
+            }
+        EXPECT_GT(red, 500);  // the circuit is drawn in red
+    });
+}
+
+TEST(FlybackDialogLifetime, EveryOpeningStartsFromTheDefaults) {
+    MessageRecorder messages;
+    for (int round = 0; round < 2; ++round) {
+        CFlybackDlg dialog;
+        runModal(dialog, [&](QWidget* w) {
+            EXPECT_EQ(textsOf(w, kDefaultInputs), kDefaultInputs);
+            EXPECT_EQ(text(w, 1035), "连续(CCM)");
+            EXPECT_EQ(text(w, 1029), "");
+            choose(w, 1035, 1);
+            type(w, 1016, "100");
+            enterCore(w);
+            click(w, 4);
+        });
+    }
+}

@@ -1,0 +1,423 @@
+// The forward calculator: its formulas alone, and the real dialog driven
+// through its fields, buttons and keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "isolated/forward_dlg.h"
+#include "isolated/forward_formulas.h"
+#include "platform/common/app_setup.h"
+#include "platform/dialog/number_text.h"
+#include "resources/dialog_130_forward.h"
+#include "shell/turns.h"
+#include "tests/support/calc_dialog_checks.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_recorder.h"
+
+using namespace testsupport;
+using platform::formatG6;
+
+namespace {
+
+constexpr ForwardInputs kDefaults{90, 270, 5, 50, 200, 83, 0.6f, 0.35f, 1500, 600, 0.3f, 200};
+
+enum : int { kAp = 1094, kAe = 1046, kDuty = 1100, kKu = 1061, kEstimate = 1096, kDesign = 1095 };
+
+// Inputs from the top of their group; results in result-set order.
+const std::vector<int> kInputs{1097, 1098, 1031, 1099, 1032, 1033, 1035, 1100, 1101, 1102, 1061};
+const std::vector<std::string> kDefaultInputTexts{"90",  "270",  "5",    "50",  "200", "83",
+                                                  "0.6", "0.35", "1500", "600", "0.3"};
+const std::vector<int> kResults{1108, 1044, 1105, 1038, 1103, 1104, 1045};
+// Ip, Is, dp, ds, Np, Ns, L of the defaults with Ae = 200.
+const std::vector<std::string> kDesignTexts{"4.0007", "29.5804", "1.24445", "3.38386",
+                                            "8",      "1",       "1.23667"};
+const std::vector<std::string> kEmptyResults(7, "");
+const std::string kDefaultAp = "1.01747";
+
+const std::string kParse = "请键入一个数。";
+const std::string kIncomplete = "请输入完整的设计条件！！";
+const std::string kNoCore = "请先输入你选择的磁芯参数！";
+const std::string kDutyHint = "提示：如果复位绕组和初级匝数相等，请设置最大占空比小于0.5！";
+
+std::vector<std::string> shown(const ForwardDesign& r) {
+    return {formatG6(r.ip), formatG6(r.is), formatG6(r.dp), formatG6(r.ds),
+            formatG6(r.np), formatG6(r.ns), formatG6(r.l)};
+}
+
+}  // namespace
+
+TEST(ForwardFormulas, AreaProductOfTheDefaults) {
+    EXPECT_EQ(formatG6(forwardAreaProduct(kDefaults)), kDefaultAp);
+    ForwardInputs in = kDefaults;
+    in.ku = 0;
+    EXPECT_TRUE(std::isinf(forwardAreaProduct(in)));
+}
+
+TEST(ForwardFormulas, DesignOfTheDefaultsWithAe200) {
+    EXPECT_EQ(shown(computeForwardDesign(kDefaults)), kDesignTexts);
+}
+
+// Turns round to nearest with an exact half going down, for Ns from the
+// quotient q = Np0 / n and for Np from n × Ns.
+struct ForwardTurnsCase {
+    const char* what;
+    ForwardInputs in;
+    float ns, np;
+};
+
+class ForwardTurns : public ::testing::TestWithParam<ForwardTurnsCase> {};
+
+TEST_P(ForwardTurns, RoundHalfDown) {
+    const ForwardDesign r = computeForwardDesign(GetParam().in);
+    EXPECT_EQ(r.ns, GetParam().ns);
+    EXPECT_EQ(r.np, GetParam().np);
+}
+
+// Vacmin 250, Vo 24, VD 1.25, Dmax 0.25, f 200, Bpk 2000 give n = 3.5 exactly.
+constexpr ForwardInputs kExact{250, 270, 24, 50, 200, 83, 1.25f, 0.25f, 2000, 600, 0.3f, 252.5f};
+constexpr ForwardInputs withAe(ForwardInputs in, float ae) {
+    in.ae = ae;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForwardTurns,
+    ::testing::Values(ForwardTurnsCase{"defaults, q 0.933", kDefaults, 1, 8},
+                      ForwardTurnsCase{"q 0.373 gives no turns", withAe(kDefaults, 500), 0, 0},
+                      ForwardTurnsCase{"q exactly 2.5", kExact, 2, 7},
+                      ForwardTurnsCase{"q 2.501, p exactly 10.5", withAe(kExact, 252.4f), 3, 10},
+                      ForwardTurnsCase{"q 2.87, p exactly 10.5", withAe(kExact, 220), 3, 10}));
+
+TEST(ForwardFormulas, RoundHalfDownAtItsEdges) {
+    EXPECT_EQ(turns::roundHalfDown(2.5), 2);
+    EXPECT_EQ(turns::roundHalfDown(2.5001), 3);
+    EXPECT_EQ(turns::roundHalfDown(2.4999), 2);
+    EXPECT_EQ(turns::roundHalfDown(0.4), 0);
+    // Beyond the 32-bit range and non-finite values pass through.
+    EXPECT_EQ(turns::roundHalfDown(1e20), 1e20);
+    EXPECT_TRUE(std::isinf(turns::roundHalfDown(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(turns::roundHalfDown(std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(ForwardFormulas, ZeroCoreAreaGivesInfiniteTurnsWithoutACrash) {
+    const ForwardDesign r = computeForwardDesign(withAe(kDefaults, 0));
+    EXPECT_TRUE(std::isinf(r.ns));
+    EXPECT_TRUE(std::isinf(r.np));
+    EXPECT_EQ(formatG6(r.ip), kDesignTexts[0]);  // the currents need no core
+}
+
+TEST(ForwardFormulas, DutyHintFromOneHalf) {
+    EXPECT_TRUE(forwardDutyNeedsHint(0.5f));
+    EXPECT_TRUE(forwardDutyNeedsHint(0.9f));
+    EXPECT_FALSE(forwardDutyNeedsHint(0.4999f));
+}
+
+TEST(ForwardTemplate, TheNoteEndsWithItsRunOfBlanks) {
+    const std::string tail = std::string(63, ' ') + "更多详情请阅读帮助文档！";
+    int notes = 0;
+    for (const platform::ControlSpec& c : resources::forwardDialog().controls) {
+        if (c.text.find("更多详情") == std::string::npos) continue;
+        ++notes;
+        ASSERT_GE(c.text.size(), tail.size() + 1);
+        EXPECT_EQ(c.text.substr(c.text.size() - tail.size()), tail);
+        EXPECT_NE(c.text[c.text.size() - tail.size() - 1], ' ');
+        EXPECT_EQ(c.text.rfind("电流值都是基于buck最坏工作条件-VinMax下的值，", 0), 0u);
+    }
+    EXPECT_EQ(notes, 1);
+}
+
+class ForwardDialog : public ::testing::Test {
+protected:
+    MessageRecorder messages;
+    CForwardDlg dialog;
+};
+
+TEST_F(ForwardDialog, OpensWithDefaultsAndEmptyResults) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "正激变换器 Forward");
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kAp), "");
+        EXPECT_EQ(text(w, kAe), "");
+        EXPECT_EQ(focusName(w), "1097");
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ForwardDialog, EstimateThenDesign) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, kEstimate);
+        EXPECT_EQ(text(w, kAp), kDefaultAp);
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kAe), "");
+        type(w, kAe, "200");
+        click(w, kDesign);
+        EXPECT_EQ(texts(w, kResults), kDesignTexts);
+        EXPECT_EQ(text(w, kAp), kDefaultAp);  // the design keeps the estimate
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+        click(w, kEstimate);  // a new estimate drops the design
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kAe), "200");
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ForwardDialog, DesignWithoutAnEstimateLeavesTheAreaProductEmpty) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kAe, "200");
+        click(w, kDesign);
+        EXPECT_EQ(texts(w, kResults), kDesignTexts);
+        EXPECT_EQ(text(w, kAp), "");
+    });
+}
+
+TEST_F(ForwardDialog, DesignWithoutCoreAreaReadsNothing) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kAe, "200");
+        click(w, kDesign);
+        type(w, kAe, "");
+        type(w, 1031, "abc");  // would be reported if anything were read
+        click(w, kDesign);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoCore});
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, 1031), "abc");
+    });
+}
+
+// Only the empty text counts as a missing core; "0" is a core area, if a
+// useless one.
+TEST_F(ForwardDialog, ZeroCoreAreaPasses) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kAe, "0");
+        click(w, kDesign);
+        EXPECT_EQ(text(w, 1104), "1.#INF");
+        EXPECT_EQ(text(w, 1103), "1.#INF");
+        EXPECT_EQ(text(w, 1108), kDesignTexts[0]);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Threshold rows typed into the real dialog.
+struct TypedTurnsCase {
+    std::vector<std::pair<int, std::string>> typed;
+    std::string ns, np;
+};
+
+class ForwardDialogTurns : public ForwardDialog,
+                           public ::testing::WithParamInterface<TypedTurnsCase> {};
+
+TEST_P(ForwardDialogTurns, ShowsTheRoundedTurns) {
+    runModal(dialog, [&](QWidget* w) {
+        for (const auto& [id, value] : GetParam().typed) type(w, id, value);
+        click(w, kDesign);
+        EXPECT_EQ(text(w, 1104), GetParam().ns);
+        EXPECT_EQ(text(w, 1103), GetParam().np);
+    });
+}
+
+const std::vector<std::pair<int, std::string>> kExactTyped{
+    {1097, "250"}, {1031, "24"}, {1035, "1.25"}, {1100, "0.25"}, {1032, "200"}, {1101, "2000"}};
+
+std::vector<std::pair<int, std::string>> plusAe(std::vector<std::pair<int, std::string>> typed,
+                                                const std::string& ae) {
+    typed.push_back({kAe, ae});
+    return typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ForwardDialogTurns,
+                         ::testing::Values(TypedTurnsCase{{{kAe, "200"}}, "1", "8"},
+                                           TypedTurnsCase{{{kAe, "500"}}, "0", "0"},
+                                           TypedTurnsCase{plusAe(kExactTyped, "252.5"), "2", "7"},
+                                           TypedTurnsCase{plusAe(kExactTyped, "252.4"), "3",
+                                                          "10"}));
+
+// The hint comes once from each command, before its result, which still comes.
+class ForwardDutyHint : public ForwardDialog,
+                        public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(ForwardDutyHint, OncePerCommandAndTheCommandGoesOn) {
+    const auto [duty, hinted] = GetParam();
+    const std::vector<std::string> expected =
+        hinted ? std::vector<std::string>{kDutyHint} : std::vector<std::string>{};
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kDuty, duty);
+        click(w, kEstimate);
+        EXPECT_EQ(messages.texts(), expected);
+        EXPECT_NE(text(w, kAp), "");
+        messages.clear();
+        type(w, kAe, "200");
+        click(w, kDesign);
+        EXPECT_EQ(messages.texts(), expected);
+        EXPECT_NE(text(w, 1103), "");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, ForwardDutyHint,
+                         ::testing::Values(std::pair{"0.5", true}, std::pair{"0.7", true},
+                                           std::pair{"0.4999", false}));
+
+TEST_F(ForwardDialog, BadEntryInTheEstimate) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, kEstimate);
+        type(w, kAe, "200");
+        click(w, kDesign);
+        type(w, 1031, "");     // Vo, late in exchange order
+        type(w, 1101, "1,5");  // Bpk, second in exchange order
+        std::vector<std::string> resultsAtMessage;
+        std::string apAtMessage;
+        messages.onShow([&](const platform::MessageRequest& r) {
+            if (r.text != kIncomplete) return;
+            resultsAtMessage = texts(w, kResults);
+            apAtMessage = text(w, kAp);
+        });
+        click(w, kEstimate);
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{kParse, kIncomplete}));
+        EXPECT_EQ(messages.messages()[1].icon, platform::MessageIcon::None);
+        EXPECT_EQ(messages.messages()[1].caption, platform::programTitle());
+        EXPECT_EQ(resultsAtMessage, kEmptyResults);
+        EXPECT_EQ(apAtMessage, "");
+        EXPECT_EQ(text(w, kAp), "");  // the estimate is gone as well
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kAe), "200");
+        EXPECT_EQ(focusName(w), "1101");
+        EXPECT_EQ(edit(w, 1101)->selectedText().toStdString(), "1,5");
+    });
+}
+
+TEST_F(ForwardDialog, BadEntryInTheEstimateEmptiesAnEmptyCoreAreaAgain) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1031, "-0");
+        click(w, kEstimate);
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{kParse, kIncomplete}));
+        EXPECT_EQ(text(w, kAe), "");
+        EXPECT_EQ(text(w, kAp), "");
+    });
+}
+
+TEST_F(ForwardDialog, BadEntryInTheDesignShowsOnlyTheParseMessage) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kAe, "200");
+        click(w, kDesign);
+        type(w, 1097, ".0");
+        click(w, kDesign);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kParse});
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kAp), "");
+        EXPECT_EQ(focusName(w), "1097");
+        messages.clear();
+        type(w, 1097, "90");
+        click(w, kEstimate);
+        type(w, 1097, "x");
+        click(w, kDesign);
+        EXPECT_EQ(text(w, kAp), kDefaultAp);  // an estimate survives a failed design
+    });
+}
+
+// An infinite estimate (Ku = 0) is the program's own text: it blocks neither
+// the design nor the next estimate.
+TEST_F(ForwardDialog, AnInfiniteAreaProductNeverBlocks) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kKu, "0");
+        click(w, kEstimate);
+        EXPECT_EQ(text(w, kAp), "1.#INF");
+        type(w, kAe, "200");
+        click(w, kDesign);
+        EXPECT_EQ(texts(w, kResults), kDesignTexts);
+        EXPECT_EQ(text(w, kAp), "1.#INF");
+        type(w, kKu, "0.3");
+        click(w, kEstimate);
+        EXPECT_EQ(text(w, kAp), kDefaultAp);
+        // A bad entry still empties it in the estimate, and the design then
+        // treats it as empty.
+        type(w, kKu, "0");
+        click(w, kEstimate);
+        type(w, 1099, "");
+        click(w, kEstimate);
+        EXPECT_EQ(text(w, kAp), "");
+    });
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kParse, kIncomplete}));
+}
+
+// Enter in a field would have closed the dialog once every field parses;
+// here it does nothing, while the return button, Esc and the close box
+// still close it.
+TEST_F(ForwardDialog, EnterKeepsTheDesign) {
+    const int result = runModalActive(dialog, [&](QWidget* w) {
+        QLineEdit* vmin = edit(w, 1097);
+        vmin->setFocus();
+        QTest::keyClick(vmin, Qt::Key_Return);
+        EXPECT_TRUE(messages.messages().empty());  // not even a read
+        click(w, kEstimate);
+        type(w, kAe, "200");
+        click(w, kDesign);  // now every field parses
+        QLineEdit* ae = edit(w, kAe);
+        ae->setFocus();
+        QTest::keyClick(ae, Qt::Key_Return);
+        QTest::keyClick(ae, Qt::Key_Enter);
+        EXPECT_TRUE(dialog.IsOpen() && w->isVisible());
+        EXPECT_EQ(texts(w, kResults), kDesignTexts);
+        QTest::keyClick(ae, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ForwardDialog, ReturnButtonCloses) {
+    EXPECT_EQ(runModal(dialog, [&](QWidget* w) { click(w, 2); }), IDCANCEL);
+}
+
+TEST_F(ForwardDialog, CloseBoxCancels) {
+    EXPECT_EQ(runModal(dialog, [&](QWidget* w) { w->close(); }), IDCANCEL);
+}
+
+TEST_F(ForwardDialog, MnemonicsPressTheCommands) {
+    runModalActive(dialog, [&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, kAp) == kDefaultAp; }, 2000));
+        type(w, kAe, "200");
+        QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1103) == "8"; }, 2000));
+    });
+}
+
+TEST_F(ForwardDialog, FieldsAreNamedAfterTheirLabels) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(edit(w, 1097)->accessibleName().toStdString(), "最低交流输入(V)");
+        EXPECT_EQ(edit(w, kAp)->accessibleName().toStdString(), "AP=Ae*Wa (Wa---窗口面积)");
+        EXPECT_EQ(edit(w, kAe)->accessibleName().toStdString(), "Ae(mm2)");
+        EXPECT_EQ(edit(w, 1045)->accessibleName().toStdString(), "输出电感(uH)");
+        for (int id : kInputs) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+        for (int id : kResults) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+    });
+}
+
+TEST_F(ForwardDialog, SchematicIsDrawnInsideItsFrame) {
+    runModal(dialog, [&](QWidget* w) {
+        const QImage shot = w->grab().toImage();
+        const QRect f = control(w, 1114)->geometry();
+        EXPECT_EQ(f.topLeft(), QPoint(405, 11));
+        EXPECT_EQ(shot.pixelColor(f.right() - 6, 30), QColor(Qt::black));
+        EXPECT_NE(shot.pixelColor(410, 15), QColor(Qt::black));  // above the destination
+        EXPECT_GT(redPixels(w, 1114, 405, 19), 500);
+    });
+}
+
+// Whatever is typed, no command crashes or gets stuck: with the defaults
+// back, the design comes out as before.
+TEST_F(ForwardDialog, AnyTextIsSafe) {
+    runModal(dialog, [&](QWidget* w) {
+        std::vector<int> all = kInputs;
+        all.push_back(kAe);
+        all.push_back(kAp);
+        typeHostileTexts(w, all, [&] {
+            click(w, kEstimate);
+            click(w, kDesign);
+        });
+        typeAll(w, kInputs, kDefaultInputTexts);
+        type(w, kAe, "200");
+        click(w, kDesign);
+        EXPECT_EQ(texts(w, kResults), kDesignTexts);
+    });
+}

@@ -1,0 +1,276 @@
+// The RCC calculator: its formulas alone, and the real dialog driven through
+// its fields, buttons and keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "isolated/rcc_dlg.h"
+#include "isolated/rcc_formulas.h"
+#include "platform/common/app_setup.h"
+#include "platform/dialog/number_text.h"
+#include "tests/support/calc_dialog_checks.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_recorder.h"
+
+using namespace testsupport;
+using platform::formatG6;
+
+namespace {
+
+constexpr RccInputs kDefaults{90, 260, 5, 1, 0.1f, 60, 75, 600, 150, 1.5f, 0.6f, 2000, 19.2f, 500};
+
+enum : int { kFreqMax = 1049, kIMin = 1052, kCalculate = 3 };
+
+// Inputs from the top of their group.
+const std::vector<int> kInputs{1027, 1028, 1029, 1030, 1052, 1031, 1032,
+                               1033, 1034, 1043, 1044, 1045, 1046, 1047};
+const std::vector<std::string> kDefaultInputTexts{
+    "90", "260", "5", "1", "0.1", "60", "75", "600", "150", "1.5", "0.6", "2000", "19.2", "500"};
+// The result set in its order: Lp, Ls, Ipk,p, Ipk,s, Ip, Is, Np, Ns, dp, ds.
+const std::vector<int> kResults{1091, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1048};
+const std::vector<std::string> kDefaultResultTexts{"2677.32",   "24.2605", "0.249502", "2.62104",
+                                                   "0.0788776", "1.21152", "179",      "17",
+                                                   "0.159513",  "0.625151"};
+const std::string kDefaultFreqMax = "1292.59";
+const std::vector<std::string> kEmptyResults(10, "");
+
+const std::string kParse = "请键入一个数。";
+const std::string kIncomplete = " 请输入完整的设计条件！";
+
+std::vector<std::string> shown(const RccResults& r) {
+    return {formatG6(r.lp), formatG6(r.ls), formatG6(r.ipkP), formatG6(r.ipkS), formatG6(r.ip),
+            formatG6(r.is), formatG6(r.np), formatG6(r.ns),   formatG6(r.dp),   formatG6(r.ds)};
+}
+
+// Vac,max 265, Vmar 142.97 make n exactly 10.5; with Bpk 2016 and Ae 18.7781
+// Np0 is exactly 178.5, so q is exactly 17.
+constexpr RccInputs exactTurns(float ae) {
+    RccInputs in = kDefaults;
+    in.vacMax = 265;
+    in.vMar = 142.97f;
+    in.bpk = 2016;
+    in.ae = ae;
+    return in;
+}
+
+}  // namespace
+
+TEST(RccFormulas, DefaultDesign) {
+    const RccResults r = computeRcc(kDefaults);
+    EXPECT_EQ(shown(r), kDefaultResultTexts);
+    EXPECT_EQ(formatG6(r.fMax), kDefaultFreqMax);
+}
+
+// Ns rounds up (an integral quotient stays); Np rounds to nearest with an
+// exact half going down.
+struct RccTurnsCase {
+    const char* what;
+    float ae;
+    float ns, np;
+};
+
+class RccTurns : public ::testing::TestWithParam<RccTurnsCase> {};
+
+TEST_P(RccTurns, Round) {
+    const RccResults r = computeRcc(exactTurns(GetParam().ae));
+    EXPECT_EQ(r.ns, GetParam().ns) << GetParam().what;
+    EXPECT_EQ(r.np, GetParam().np) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RccTurns,
+                         ::testing::Values(RccTurnsCase{"q exactly 17, p exactly 178.5", 18.7781f,
+                                                        17, 178},
+                                           RccTurnsCase{"q just above 16", 19.9516f, 17, 178},
+                                           RccTurnsCase{"q just below 16", 19.952f, 16, 168}));
+
+TEST(RccFormulas, NegativeQuotientIsLeftUnrounded) {
+    RccInputs in = kDefaults;
+    in.bpk = -2000;
+    const RccResults r = computeRcc(in);
+    EXPECT_LT(r.ns, 0);
+    EXPECT_NE(r.ns, std::trunc(r.ns));
+}
+
+TEST(RccFormulas, ZeroMinimumLoadGivesAnUndefinedFrequency) {
+    RccInputs in = kDefaults;
+    in.iMin = 0;
+    const RccResults r = computeRcc(in);
+    EXPECT_TRUE(std::isnan(r.fMax));
+    EXPECT_EQ(shown(r), kDefaultResultTexts);  // the full-load design is untouched
+}
+
+// A bus so high that nothing is left for the reflected voltage: no check,
+// but no crash either.
+TEST(RccFormulas, ZeroOrNegativeTurnsRatioComputesWithoutACrash) {
+    RccInputs in = kDefaults;
+    in.vacMax = 400;
+    RccResults r = computeRcc(in);
+    EXPECT_TRUE(std::isnan(r.ip));
+    in.vds = 0;
+    in.vMar = 0;
+    in.vacMax = 0;  // n = 0
+    r = computeRcc(in);
+    EXPECT_TRUE(std::isnan(r.ns) || std::isinf(r.ns));
+}
+
+class RccDialog : public ::testing::Test {
+protected:
+    MessageRecorder messages;
+    CRccDlg dialog;
+};
+
+TEST_F(RccDialog, OpensWithDefaultsEmptyResultsAndFrequencyZero) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "RCC变换器 Ringing choke converter");
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kFreqMax), "0");
+        EXPECT_EQ(focusName(w), "1027");
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(RccDialog, CalculatesTheDefaultDesign) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, kCalculate);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        EXPECT_EQ(text(w, kFreqMax), kDefaultFreqMax);
+        EXPECT_EQ(texts(w, kInputs), kDefaultInputTexts);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+struct RccTypedCase {
+    std::vector<std::pair<int, std::string>> typed;
+    std::string ns, np;
+};
+
+class RccDialogTurns : public RccDialog, public ::testing::WithParamInterface<RccTypedCase> {};
+
+TEST_P(RccDialogTurns, ShowsTheRoundedTurns) {
+    runModal(dialog, [&](QWidget* w) {
+        for (const auto& [id, value] : GetParam().typed) type(w, id, value);
+        click(w, kCalculate);
+        EXPECT_EQ(text(w, 1041), GetParam().ns);
+        EXPECT_EQ(text(w, 1040), GetParam().np);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RccDialogTurns,
+    ::testing::Values(
+        RccTypedCase{{}, "17", "179"},
+        RccTypedCase{
+            {{1028, "265"}, {1034, "142.97"}, {1045, "2016"}, {1046, "18.7781"}}, "17", "178"},
+        RccTypedCase{
+            {{1028, "265"}, {1034, "142.97"}, {1045, "2016"}, {1046, "19.9516"}}, "17", "178"}));
+
+// The message comes while the pre-filled "0"s still stand; the result set and
+// the maximum frequency are emptied after it.
+TEST_F(RccDialog, BadEntryMessageComesBeforeTheEmptying) {
+    runModal(dialog, [&](QWidget* w) {
+        click(w, kCalculate);
+        type(w, 1047, "");     // J, late in exchange order
+        type(w, 1045, "12a");  // Bpk, second in exchange order
+        std::vector<std::string> resultsAtMessage;
+        std::string freqAtMessage;
+        messages.onShow([&](const platform::MessageRequest& r) {
+            if (r.text != kIncomplete) return;
+            resultsAtMessage = texts(w, kResults);
+            freqAtMessage = text(w, kFreqMax);
+        });
+        click(w, kCalculate);
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{kParse, kIncomplete}));
+        EXPECT_EQ(messages.messages()[1].icon, platform::MessageIcon::None);
+        EXPECT_EQ(messages.messages()[1].caption, platform::programTitle());
+        EXPECT_EQ(resultsAtMessage, std::vector<std::string>(10, "0"));
+        EXPECT_EQ(freqAtMessage, "0");
+        EXPECT_EQ(texts(w, kResults), kEmptyResults);
+        EXPECT_EQ(text(w, kFreqMax), "");
+        EXPECT_EQ(focusName(w), "1045");
+        EXPECT_EQ(edit(w, 1045)->selectedText().toStdString(), "12a");
+    });
+}
+
+// Imin = 0 leaves an undefined maximum frequency; the next calculation runs
+// all the same.
+TEST_F(RccDialog, AnUndefinedFrequencyNeverBlocks) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, kIMin, "0");
+        click(w, kCalculate);
+        EXPECT_EQ(text(w, kFreqMax), "-1.#IND");
+        type(w, kIMin, "0.1");
+        click(w, kCalculate);
+        EXPECT_EQ(text(w, kFreqMax), kDefaultFreqMax);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        // Neither does a text typed over it.
+        type(w, kFreqMax, "fast");
+        click(w, kCalculate);
+        EXPECT_EQ(text(w, kFreqMax), kDefaultFreqMax);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(RccDialog, InfiniteResultsNeverBlockTheNextCalculation) {
+    runModal(dialog, [&](QWidget* w) {
+        type(w, 1031, "0");  // fmin
+        click(w, kCalculate);
+        EXPECT_EQ(text(w, 1091), "1.#INF");
+        type(w, 1031, "60");
+        click(w, kCalculate);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+    });
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(RccDialog, EnterCalculatesAndEscapeCloses) {
+    const int result = runModalActive(dialog, [&](QWidget* w) {
+        QLineEdit* vmin = edit(w, 1027);
+        vmin->setFocus();
+        QTest::keyClick(vmin, Qt::Key_Return);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        QTest::keyClick(vmin, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(RccDialog, ReturnButtonAndCloseBoxCancel) {
+    EXPECT_EQ(runModal(dialog, [&](QWidget* w) { click(w, 2); }), IDCANCEL);
+    CRccDlg again;
+    EXPECT_EQ(runModal(again, [&](QWidget* w) { w->close(); }), IDCANCEL);
+}
+
+TEST_F(RccDialog, FieldsAreNamedAfterTheirLabels) {
+    runModal(dialog, [&](QWidget* w) {
+        EXPECT_EQ(edit(w, 1027)->accessibleName().toStdString(), "最低交流输入(V)");
+        EXPECT_EQ(edit(w, kFreqMax)->accessibleName().toStdString(), "Imin处最大频率(KHz)");
+        for (int id : kInputs) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+        for (int id : kResults) EXPECT_FALSE(edit(w, id)->accessibleName().isEmpty()) << id;
+    });
+}
+
+TEST_F(RccDialog, SchematicIsDrawnInsideItsFrame) {
+    runModal(dialog, [&](QWidget* w) {
+        const QImage shot = w->grab().toImage();
+        const QRect f = control(w, 1093)->geometry();
+        EXPECT_EQ(f.topLeft(), QPoint(254, 11));
+        EXPECT_NE(shot.pixelColor(260, 15), QColor(Qt::black));  // above the destination
+        EXPECT_EQ(shot.pixelColor(f.right() - 6, 25), QColor(Qt::black));
+        EXPECT_GT(redPixels(w, 1093, 254, 19), 300);
+    });
+}
+
+// Whatever is typed, the calculation neither crashes nor gets stuck: with the
+// defaults back, the design comes out as before.
+TEST_F(RccDialog, AnyTextIsSafe) {
+    runModal(dialog, [&](QWidget* w) {
+        std::vector<int> all = kInputs;
+        all.push_back(kFreqMax);
+        typeHostileTexts(w, all, [&] { click(w, kCalculate); });
+        typeAll(w, kInputs, kDefaultInputTexts);
+        click(w, kCalculate);
+        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
+        EXPECT_EQ(text(w, kFreqMax), kDefaultFreqMax);
+    });
+}
