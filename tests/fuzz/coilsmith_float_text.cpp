@@ -44,16 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     vcl::SetDecimalSeparator(data[0] & 1 ? "," : ".");
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!(data[0] & 2)) {
-        fuzzcheck::checkRead(kRules, rest);
-        return 0;
-    }
-    const double value = fuzzcheck::doubleFromBytes(rest);
-    if (std::isfinite(value)) {
-        fuzzcheck::checkWrite(kRules, rest, value);
-    } else {
+    fuzzcheck::checkInput(kRules, rest, data[0] & 2, [](std::string_view input, double value) {
         const std::string text = vcl::FloatToStr(value);
-        FUZZ_CHECK(text == (std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF"), rest, text);
-    }
+        FUZZ_CHECK(text == (std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF"), input, text);
+    });
     return 0;
 }

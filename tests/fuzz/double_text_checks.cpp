@@ -68,6 +68,14 @@ void checkRead(const DoubleTextRules& rules, std::string_view text) {
     }
 }
 
+void checkInput(const DoubleTextRules& rules, std::string_view rest, bool asDouble,
+                const std::function<void(std::string_view, double)>& checkNotFinite) {
+    if (!asDouble) return checkRead(rules, rest);
+    const double value = doubleFromBytes(rest);
+    if (std::isfinite(value)) return checkWrite(rules, rest, value);
+    checkNotFinite(rest, value);
+}
+
 double doubleFromBytes(std::string_view input) {
     unsigned char bytes[sizeof(double)] = {};
     std::memcpy(bytes, input.data(), std::min(input.size(), sizeof bytes));

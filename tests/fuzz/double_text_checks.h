@@ -29,6 +29,12 @@ void checkWrite(const DoubleTextRules& rules, std::string_view input, double val
 // significant digits in the normal range reads back unchanged.
 void checkRead(const DoubleTextRules& rules, std::string_view text);
 
+// One fuzz input after its first byte: a text to read, or (when `asDouble`)
+// the bytes of a double to write; a value that is not finite goes to
+// `checkNotFinite`.
+void checkInput(const DoubleTextRules& rules, std::string_view rest, bool asDouble,
+                const std::function<void(std::string_view input, double value)>& checkNotFinite);
+
 // The first eight bytes of the input (zeros where it is shorter) as a double.
 double doubleFromBytes(std::string_view input);
 

@@ -52,20 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     separator.assign(1, data[0] & 1 ? ',' : '.');
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!(data[0] & 2)) {
-        fuzzcheck::checkRead(kRules, rest);
-        return 0;
-    }
-    const double value = fuzzcheck::doubleFromBytes(rest);
-    if (std::isfinite(value)) {
-        fuzzcheck::checkWrite(kRules, rest, value);
-        return 0;
-    }
-    try {
-        const std::string text = write(value);
-        FUZZ_CHECK(false, rest, "a value that is not finite was written as " + text);
-    } catch (const forms::RuntimeError& error) {
-        FUZZ_CHECK(error.number() == forms::ErrorNumber::Overflow, rest, error.what());
-    }
+    fuzzcheck::checkInput(kRules, rest, data[0] & 2, [](std::string_view input, double value) {
+        try {
+            FUZZ_CHECK(false, input, "a value that is not finite was written as " + write(value));
+        } catch (const forms::RuntimeError& error) {
+            FUZZ_CHECK(error.number() == forms::ErrorNumber::Overflow, input, error.what());
+        }
+    });
     return 0;
 }
