@@ -145,6 +145,12 @@ void PrintTo(const FormState& state, std::ostream* out) {
     *out << state.texts.size() << " texts, " << state.selections.size() << " selections";
 }
 
+std::vector<std::string> typableNames(QWidget* form) {
+    std::vector<std::string> out;
+    for (const auto& field : typable(form)) out.push_back(field.first);
+    return out;
+}
+
 std::vector<QAbstractButton*> commandButtons(QWidget* form,
                                              const std::vector<std::string>& excluded) {
     std::vector<QAbstractButton*> out;

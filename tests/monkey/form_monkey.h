@@ -39,6 +39,9 @@ void choose(QComboBox* combo, int index);
 // fields), then check states, then every editable text.
 void restore(QWidget* form, const FormState& state);
 
+// The names of the fields a user can type into now.
+std::vector<std::string> typableNames(QWidget* form);
+
 // The enabled push buttons of a form, in creation order, except `excluded` names.
 std::vector<QAbstractButton*> commandButtons(QWidget* form,
                                              const std::vector<std::string>& excluded = {});
