@@ -78,7 +78,7 @@ void checkInput(const DoubleTextRules& rules, std::string_view rest, bool asDoub
 
 double doubleFromBytes(std::string_view input) {
     unsigned char bytes[sizeof(double)] = {};
-    std::memcpy(bytes, input.data(), std::min(input.size(), sizeof bytes));
+    if (!input.empty()) std::memcpy(bytes, input.data(), std::min(input.size(), sizeof bytes));
     double value;
     std::memcpy(&value, bytes, sizeof value);
     return value;

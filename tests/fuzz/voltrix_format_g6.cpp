@@ -22,7 +22,7 @@ namespace {
 template <class T>
 T fromBytes(const std::uint8_t* data, std::size_t size) {
     unsigned char bytes[sizeof(T)] = {};
-    std::memcpy(bytes, data, std::min(size, sizeof(T)));
+    if (size) std::memcpy(bytes, data, std::min(size, sizeof(T)));
     T value;
     std::memcpy(&value, bytes, sizeof(T));
     return value;
