@@ -17,6 +17,17 @@ function(suite_add_gtest target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} suite_test_support GTest::gtest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 300)
 endfunction()
+
+# Environment of the tests that run a program in a real X server.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(SUITE_SMOKE_ENV
+  "LC_ALL=C.UTF-8"
+  "DBUS_SESSION_BUS_ADDRESS=disabled:"
+  "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+)

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/dialog/number_text.h"
 
 CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec_(spec) {
     values_.reserve(spec_.fields.size());
@@ -102,16 +101,10 @@ bool CalcDialog::calculateOrWithhold(const CalculateCommand& command,
     return true;
 }
 
-// The exchange reads a control's text through a buffer of 32 characters.
-bool CalcDialog::parses(int id) const {
-    CWnd* control = GetDlgItem(id);
-    return control && platform::parseFieldText(control->GetWindowText(32)).has_value();
-}
-
 std::vector<CalcDialog::SetAside> CalcDialog::setAside(const std::vector<int>& ids) {
     std::vector<SetAside> fields;
     for (int id : ids) {
-        if (parses(id)) continue;
+        if (readable(id)) continue;
         fields.push_back({id, text(id), field(id)});
         setText(id, "0");
     }

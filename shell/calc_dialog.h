@@ -134,7 +134,6 @@ private:
     };
     std::vector<SetAside> setAside(const std::vector<int>& ids);
     void putBack(const std::vector<SetAside>& fields);
-    bool parses(int id) const;  // as the read exchange would see the text
 
     CalcDialogSpec spec_;
     std::vector<float> values_;  // parallel to spec_.fields

@@ -11,6 +11,7 @@
 #include "platform/common/app_setup.h"
 #include "platform/dialog/number_text.h"
 #include "tests/isolated/calculator_cases.h"
+#include "tests/support/calc_dialog_checks.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_recorder.h"
 
@@ -23,12 +24,6 @@ constexpr BridgeInputs kDefaults{90, 12, 50, 100, 90, 0.8f, 1600, 500, 144};
 
 const std::vector<int> kInputs{1164, 1165, 1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174};
 const std::vector<int> kResults{1179, 1180, 1177, 1178, 1175, 1176, 1183};
-
-std::vector<std::string> texts(QWidget* w, const std::vector<int>& ids) {
-    std::vector<std::string> out;
-    for (int id : ids) out.push_back(text(w, id));
-    return out;
-}
 
 const std::vector<std::string> kDefaultInputTexts{"90",  "260", "12",   "50",  "100", "90",
                                                   "0.6", "0.8", "1600", "500", "144"};
@@ -237,12 +232,7 @@ TEST_F(FullBridgeDialog, SchematicIsDrawnInsideItsFrame) {
         // black background fills the frame below the top edge.
         EXPECT_EQ(shot.pixelColor(610, 30), QColor(Qt::black));
         EXPECT_NE(shot.pixelColor(400, 15), QColor(Qt::black));
-        int red = 0;
-        for (int y = 20; y < f.bottom(); ++y)
-            for (int x = 396; x < f.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                if (c.red() > 150 && c.green() < 100) ++red;
-            }
+        const int red = redPixels(w, 1184, 396, 20);
         EXPECT_GT(red, 500);  // the circuit is drawn in red
     });
 }
