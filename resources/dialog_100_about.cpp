@@ -7,7 +7,14 @@ using platform::ControlKind;
 
 const platform::DialogTemplate& aboutDialog() {
     static const platform::DialogTemplate t{
-        IDD_ABOUTBOX, "关于 Voltrix  Cal", 235, 73, "宋体", 9, false, false,
+        IDD_ABOUTBOX,
+        "关于 Voltrix  Cal",
+        235,
+        73,
+        "宋体",
+        9,
+        false,
+        false,
         {
             {platform::kStaticId, ControlKind::Icon, "128", 11, 17, 20, 20},
             {platform::kStaticId, ControlKind::Static, "Voltrix Cal. 1.0 版", 73, 7, 119, 8},

@@ -8,7 +8,14 @@ using platform::ControlKind;
 
 const platform::DialogTemplate& topologyMenuDialog() {
     static const platform::DialogTemplate t{
-        IDD_TOPOLOGY_MENU, "Voltrix Cal Beta1.0    ", 284, 108, "宋体", 9, true, true,
+        IDD_TOPOLOGY_MENU,
+        "Voltrix Cal Beta1.0    ",
+        284,
+        108,
+        "宋体",
+        9,
+        true,
+        true,
         {
             {2, ControlKind::PushButton, "退出(&Q)", 217, 86, 54, 18},
             {1186, ControlKind::PushButton, "帮助文档(&H)", 152, 86, 54, 18},
@@ -19,7 +26,8 @@ const platform::DialogTemplate& topologyMenuDialog() {
             {1015, ControlKind::PushButton, "反激", 87, 24, 54, 18},
             {1017, ControlKind::PushButton, "RCC", 87, 54, 54, 18},
             {1076, ControlKind::GroupBox, "Off-line", 81, 7, 196, 73},
-            {57671, ControlKind::PushButton, "环路&&EMI", 14, 54, 54, 18, platform::kStyleStaticEdge},
+            {57671, ControlKind::PushButton, "环路&&EMI", 14, 54, 54, 18,
+             platform::kStyleStaticEdge},
             {1077, ControlKind::Static, "Need help? Read the help document!", 7, 94, 138, 10},
             {1075, ControlKind::GroupBox, "DC-DC", 7, 7, 68, 43},
             {1016, ControlKind::PushButton, "DC-DC", 13, 24, 54, 18},

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec_(spec) {
     values_.reserve(spec_.fields.size());
     for (const CalcField& f : spec_.fields) values_.push_back(f.defaultValue);

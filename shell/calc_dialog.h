@@ -42,11 +42,11 @@ struct SchematicPlacement {
 
 struct CalcDialogSpec {
     const platform::DialogTemplate* dialog = nullptr;
-    std::vector<CalcField> fields;         // in exchange order
-    std::vector<int> resultSet;            // in the order the sequence fills it
+    std::vector<CalcField> fields;          // in exchange order
+    std::vector<int> resultSet;             // in the order the sequence fills it
     std::vector<int> emptyAtFirstExchange;  // inputs that open empty besides the result set
-    std::vector<CaptionColour> colours;    // in list order
-    std::vector<int> bitmaps;              // schematic bitmap resources
+    std::vector<CaptionColour> colours;     // in list order
+    std::vector<int> bitmaps;               // schematic bitmap resources
     SchematicPlacement schematic;
 };
 
@@ -105,8 +105,7 @@ public:
     // The same sequence for a computation that may withhold its results (a
     // failed design check it has reported itself): when `compute` returns
     // false nothing is written back, so the inputs keep their texts as typed.
-    bool calculateOrWithhold(const CalculateCommand& command,
-                             const std::function<bool()>& compute);
+    bool calculateOrWithhold(const CalculateCommand& command, const std::function<bool()>& compute);
 
     void setText(int id, const std::string& text);
     std::string text(int id) const;

@@ -11,7 +11,8 @@ CTopologyMenuDlg::CTopologyMenuDlg() : CDialog(resources::topologyMenuDialog()) 
         const int id = entry.buttonId;
         OnCommand(id, [this, id] { openCalculator(id); });
     }
-    OnCommand(57671, [this] { MessageBox("  将在后续版本中支持,期待您的建议！  ", nullptr, MB_OK); });
+    OnCommand(57671,
+              [this] { MessageBox("  将在后续版本中支持,期待您的建议！  ", nullptr, MB_OK); });
     // The help document is looked for in the current directory; whether the
     // desktop could open it is not examined.
     OnCommand(1186, [] { platform::openDocument(kHelpDocument); });
@@ -57,9 +58,14 @@ void CTopologyMenuDlg::OnSysCommand(unsigned id) {
 bool CTopologyMenuDlg::OnCtlColor(int controlId, COLORREF& textColor) {
     switch (controlId) {
         case 1075:
-        case 1076: textColor = 0x00FF0000; return true;
-        case 1077: textColor = 0x00640064; return true;
-        default: return false;
+        case 1076:
+            textColor = 0x00FF0000;
+            return true;
+        case 1077:
+            textColor = 0x00640064;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -19,9 +19,7 @@ void installChineseTranslations(QApplication& app) {
     }
 }
 
-std::string executablePath() {
-    return QCoreApplication::applicationFilePath().toStdString();
-}
+std::string executablePath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 std::string programTitle() {
     QString path = QCoreApplication::applicationFilePath();

@@ -1,10 +1,10 @@
+#include <QApplication>
+#include <QWidget>
+
 #include "platform/common/app_setup.h"
 #include "platform/common/message_box.h"
 #include "platform/dialog/afx.h"
 #include "platform/dialog/number_text.h"
-
-#include <QApplication>
-#include <QWidget>
 
 namespace {
 // Thrown by CDataExchange::Fail and caught by UpdateData: the exchange stops
@@ -67,10 +67,18 @@ int AfxMessageBox(const std::string& text, unsigned type) {
     request.caption = platform::programTitle();
     request.text = text;
     switch (type & MB_ICONMASK) {
-        case MB_ICONERROR: request.icon = platform::MessageIcon::Error; break;
-        case MB_ICONINFORMATION: request.icon = platform::MessageIcon::Information; break;
-        case MB_ICONQUESTION: request.icon = platform::MessageIcon::Question; break;
-        default: request.icon = platform::MessageIcon::Exclamation; break;
+        case MB_ICONERROR:
+            request.icon = platform::MessageIcon::Error;
+            break;
+        case MB_ICONINFORMATION:
+            request.icon = platform::MessageIcon::Information;
+            break;
+        case MB_ICONQUESTION:
+            request.icon = platform::MessageIcon::Question;
+            break;
+        default:
+            request.icon = platform::MessageIcon::Exclamation;
+            break;
     }
     return platform::showMessage(request);
 }

@@ -74,16 +74,23 @@ void CDialog::OnDestroy() {}
 void CDialog::defaultSysCommand(unsigned id) {
     if (!window_) return;
     switch (id & 0xFFF0) {
-        case SC_CLOSE: SendCommand(IDCANCEL); break;
-        case SC_MINIMIZE: window_->showMinimized(); break;
+        case SC_CLOSE:
+            SendCommand(IDCANCEL);
+            break;
+        case SC_MINIMIZE:
+            window_->showMinimized();
+            break;
         case SC_MOVE:
             if (QWindow* handle = window_->windowHandle()) handle->startSystemMove();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void CDialog::OnCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+void CDialog::OnCommand(int id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
 
 void CDialog::OnSelChange(int comboId, std::function<void()> handler) {
     selChanges_[comboId] = std::move(handler);
@@ -96,12 +103,17 @@ void CDialog::SendCommand(int id) {
         return;
     }
     switch (id) {
-        case IDOK: OnOK(); break;
-        case IDCANCEL: OnCancel(); break;
+        case IDOK:
+            OnOK();
+            break;
+        case IDCANCEL:
+            OnCancel();
+            break;
         case ID_HELP:
             if (CWinApp* app = AfxGetApp()) app->OnHelp();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -125,11 +137,21 @@ int CDialog::MessageBox(const std::string& text, const char* caption, unsigned t
     request.caption = caption ? std::string(caption) : platform::programTitle();
     request.text = text;
     switch (type & MB_ICONMASK) {
-        case MB_ICONEXCLAMATION: request.icon = platform::MessageIcon::Exclamation; break;
-        case MB_ICONERROR: request.icon = platform::MessageIcon::Error; break;
-        case MB_ICONINFORMATION: request.icon = platform::MessageIcon::Information; break;
-        case MB_ICONQUESTION: request.icon = platform::MessageIcon::Question; break;
-        default: request.icon = platform::MessageIcon::None; break;
+        case MB_ICONEXCLAMATION:
+            request.icon = platform::MessageIcon::Exclamation;
+            break;
+        case MB_ICONERROR:
+            request.icon = platform::MessageIcon::Error;
+            break;
+        case MB_ICONINFORMATION:
+            request.icon = platform::MessageIcon::Information;
+            break;
+        case MB_ICONQUESTION:
+            request.icon = platform::MessageIcon::Question;
+            break;
+        default:
+            request.icon = platform::MessageIcon::None;
+            break;
     }
     return platform::showMessage(request);
 }

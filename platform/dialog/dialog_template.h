@@ -48,7 +48,7 @@ struct ControlSpec {
 
 struct DialogTemplate {
     int resourceId = 0;
-    std::string caption;  // UTF-8
+    std::string caption;        // UTF-8
     int width = 0, height = 0;  // client size, dialog units
     std::string fontFace = "宋体";
     int fontPoints = 9;

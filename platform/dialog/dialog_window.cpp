@@ -93,7 +93,8 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
                 button->setProperty(kDefaultButtonProperty,
                                     spec.kind == ControlKind::DefPushButton);
                 const int id = spec.id;
-                connect(button, &QPushButton::clicked, this, [this, id] { dialog_.SendCommand(id); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, id] { dialog_.SendCommand(id); });
                 widget = button;
                 break;
             }
@@ -107,11 +108,12 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
             }
             case ControlKind::Static: {
                 label = new QLabel(text, this);
-                label->setAlignment((spec.style & platform::kStyleCenter ? Qt::AlignHCenter
-                                                                         : Qt::AlignLeft) |
-                                    Qt::AlignTop);
+                label->setAlignment(
+                    (spec.style & platform::kStyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                    Qt::AlignTop);
                 label->setWordWrap(spec.height >= 16);
-                if (spec.style & platform::kStyleStaticEdge) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                if (spec.style & platform::kStyleStaticEdge)
+                    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 widget = label;
                 break;
             }
@@ -179,9 +181,11 @@ void DialogWindow::applyCaptionColours() {
         if (!id.isValid()) continue;
         COLORREF colour = 0;
         if (!dialog_.OnCtlColor(id.toInt(), colour)) continue;
-        const QColor qcolour(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        const QColor qcolour(int(colour & 0xFF), int((colour >> 8) & 0xFF),
+                             int((colour >> 16) & 0xFF));
         if (qobject_cast<QGroupBox*>(child)) {
-            child->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(qcolour.name()));
+            child->setStyleSheet(
+                QStringLiteral("QGroupBox::title { color: %1; }").arg(qcolour.name()));
         } else {
             QPalette palette = child->palette();
             palette.setColor(QPalette::WindowText, qcolour);
@@ -245,7 +249,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         }
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->property(kDefaultButtonProperty).toBool()) {
-                if (button->isEnabled()) dialog_.SendCommand(button->property(kCommandIdProperty).toInt());
+                if (button->isEnabled())
+                    dialog_.SendCommand(button->property(kCommandIdProperty).toInt());
                 return;
             }
         }
@@ -274,7 +279,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-void DialogWindow::contextMenuEvent(QContextMenuEvent* event) { showSystemMenu(event->globalPos()); }
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    showSystemMenu(event->globalPos());
+}
 
 void DialogWindow::showSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);

@@ -1,10 +1,11 @@
 #include "platform/dialog/number_text.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 #include "platform/dialog/single.h"
 

@@ -33,7 +33,8 @@ int CWinApp::Run(int argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(storedArgc, argv);
     auto* qapp = static_cast<QApplication*>(QCoreApplication::instance());
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
     QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
     platform::installChineseTranslations(*qapp);
     platform::exitAfterFirstPaintIfAsked(*qapp);

@@ -19,7 +19,14 @@ using platform::ControlKind;
 namespace {
 
 const platform::DialogTemplate kTemplate{
-    900, "试验对话框", 200, 100, "宋体", 9, false, false,
+    900,
+    "试验对话框",
+    200,
+    100,
+    "宋体",
+    9,
+    false,
+    false,
     {
         {10, ControlKind::GroupBox, "框", 2, 2, 190, 90},
         {platform::kStaticId, ControlKind::Static, "第一(&F)", 5, 12, 40, 8},

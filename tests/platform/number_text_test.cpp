@@ -1,10 +1,11 @@
 // The field display and read rules of the dialog programs.
+#include "platform/dialog/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/single.h"
 
 using platform::formatG6;
@@ -23,21 +24,21 @@ TEST_P(FormatG6, ShowsSixSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatG6,
-    ::testing::Values(
-        FormatCase{1500, "1500"}, FormatCase{double(0.6f), "0.6"},
-        FormatCase{123456.7, "123457"}, FormatCase{1234567, "1.23457e+006"},
-        FormatCase{0.000025, "2.5e-005"}, FormatCase{0.0001, "0.0001"},
-        FormatCase{0.00001, "1e-005"}, FormatCase{999999, "999999"},
-        FormatCase{999999.5, "1e+006"}, FormatCase{123456.5, "123457"},
-        FormatCase{-123456.5, "-123457"}, FormatCase{1234565, "1.23457e+006"},
-        FormatCase{0.1234565, "0.123456"},  // not a tie in binary: just below
-        FormatCase{2.5, "2.5"}, FormatCase{0, "0"}, FormatCase{-0.0, "-0"},
-        FormatCase{100000, "100000"}, FormatCase{1e6, "1e+006"}, FormatCase{1e100, "1e+100"},
-        FormatCase{1e-300, "1e-300"}, FormatCase{double(3.45383e-7f), "3.45383e-007"},
-        FormatCase{double(0.1234567f), "0.123457"}, FormatCase{-3, "-3"},
-        FormatCase{double(std::numeric_limits<float>::max()), "3.40282e+038"},
-        FormatCase{HUGE_VAL, "1.#INF"}, FormatCase{-HUGE_VAL, "-1.#INF"},
-        FormatCase{std::nan(""), "-1.#IND"}, FormatCase{-std::nan(""), "-1.#IND"}));
+    ::testing::Values(FormatCase{1500, "1500"}, FormatCase{double(0.6f), "0.6"},
+                      FormatCase{123456.7, "123457"}, FormatCase{1234567, "1.23457e+006"},
+                      FormatCase{0.000025, "2.5e-005"}, FormatCase{0.0001, "0.0001"},
+                      FormatCase{0.00001, "1e-005"}, FormatCase{999999, "999999"},
+                      FormatCase{999999.5, "1e+006"}, FormatCase{123456.5, "123457"},
+                      FormatCase{-123456.5, "-123457"}, FormatCase{1234565, "1.23457e+006"},
+                      FormatCase{0.1234565, "0.123456"},  // not a tie in binary: just below
+                      FormatCase{2.5, "2.5"}, FormatCase{0, "0"}, FormatCase{-0.0, "-0"},
+                      FormatCase{100000, "100000"}, FormatCase{1e6, "1e+006"},
+                      FormatCase{1e100, "1e+100"}, FormatCase{1e-300, "1e-300"},
+                      FormatCase{double(3.45383e-7f), "3.45383e-007"},
+                      FormatCase{double(0.1234567f), "0.123457"}, FormatCase{-3, "-3"},
+                      FormatCase{double(std::numeric_limits<float>::max()), "3.40282e+038"},
+                      FormatCase{HUGE_VAL, "1.#INF"}, FormatCase{-HUGE_VAL, "-1.#INF"},
+                      FormatCase{std::nan(""), "-1.#IND"}, FormatCase{-std::nan(""), "-1.#IND"}));
 
 struct ParseCase {
     const char* text;

@@ -83,7 +83,8 @@ TEST_F(TopologyMenu, OpensWithFocusOnQuitAndTheHelpHint) {
 
 TEST_F(TopologyMenu, HintLineAlternatesWithTheContactLine) {
     runModal(menu, [&](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1077) == resources::kContactLine; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return text(w, 1077) == resources::kContactLine; }, 2000));
         EXPECT_EQ(menu.hintIndex(), 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return text(w, 1077) == kHint; }, 2000));
         EXPECT_EQ(menu.hintIndex(), 0);
@@ -167,8 +168,10 @@ TEST_F(TopologyMenu, HelpKeyAsksForTheTopicOfTheFocusedDialog) {
     });
     // Menu (102), then the full-bridge dialog (136), then the quit request.
     ASSERT_EQ(app.requests.size(), 3u);
-    EXPECT_EQ(app.requests[0], std::make_pair(std::uintptr_t(0x20000 + 102), unsigned(HELP_CONTEXT)));
-    EXPECT_EQ(app.requests[1], std::make_pair(std::uintptr_t(0x20000 + 136), unsigned(HELP_CONTEXT)));
+    EXPECT_EQ(app.requests[0],
+              std::make_pair(std::uintptr_t(0x20000 + 102), unsigned(HELP_CONTEXT)));
+    EXPECT_EQ(app.requests[1],
+              std::make_pair(std::uintptr_t(0x20000 + 136), unsigned(HELP_CONTEXT)));
     EXPECT_EQ(app.requests[2].second, unsigned(HELP_QUIT));
     // No help file: the platform says so each time; the quit says nothing.
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"启动帮助失败。", "启动帮助失败。"}));

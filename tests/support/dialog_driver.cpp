@@ -15,7 +15,8 @@ int run(CDialog& dialog, const std::function<void(QWidget*)>& body, bool active)
             if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "window never became active";
         }
         body(window);
-        if (dialog.IsOpen() && QApplication::activeModalWidget() == window) dialog.EndDialog(IDCANCEL);
+        if (dialog.IsOpen() && QApplication::activeModalWidget() == window)
+            dialog.EndDialog(IDCANCEL);
     });
     return dialog.DoModal();
 }

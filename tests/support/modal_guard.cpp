@@ -29,8 +29,7 @@ ModalGuard::ModalGuard(QString title, std::function<void(QWidget*)> action, int 
         }
         if (impl_->clock.elapsed() > timeoutMs) {
             impl_->timer.stop();
-            ADD_FAILURE() << "expected modal window '" << title.toStdString()
-                          << "' did not appear";
+            ADD_FAILURE() << "expected modal window '" << title.toStdString() << "' did not appear";
             closeAllModals();
         }
     });
