@@ -1,6 +1,8 @@
 #include "platform/forms_runtime/startup.h"
 
 #include <QApplication>
+
+#include "platform/common/accessibility.h"
 #include <QWidget>
 
 #include "platform/common/app_setup.h"
@@ -11,6 +13,7 @@ namespace forms {
 int run(int argc, char** argv, const ProgramInfo& info, const FormFactory& createStartupForm) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(info.product));
+    platform::presentFormsAsWindows();
     QApplication::setApplicationVersion(QString::fromStdString(info.version));
     QApplication::setOrganizationName(QString::fromStdString(info.company));
     platform::installChineseTranslations(app);

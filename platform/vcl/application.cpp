@@ -1,6 +1,8 @@
 #include "platform/vcl/application.h"
 
 #include <QApplication>
+
+#include "platform/common/accessibility.h"
 #include <QStyleFactory>
 
 #include "platform/common/app_setup.h"
@@ -29,6 +31,7 @@ void TApplication::Initialize() {
     QApplication::setFont(platform::fontWithFallback(QStringLiteral("宋体"), 12));
     platform::installChineseTranslations(*qApp);
     platform::exitAfterFirstPaintIfAsked(*qApp);
+    platform::presentFormsAsWindows();
 }
 
 void TApplication::adopt(QWidget* form) { forms_.emplace_back(form); }

@@ -11,8 +11,7 @@ program = sys.argv[1]
 def scenario():
     process, app = start(program, "Coilsmith")
     try:
-        # The form is a plain top-level widget, which the bridge calls a filler.
-        form = find(app, "filler", "反激式变压器设计  V1.0   作者：磁件设计组  联系：coilsmith@example.com")
+        form = find(app, "frame", "反激式变压器设计  V1.0   作者：磁件设计组  联系：coilsmith@example.com")
         fields = names(form, "text")
         for label in ("输入最小交流电压：", "工作频率：", "效率：", "初级圈数：", "线股数："):
             check(label in fields, f'no field named "{label}" (fields: {fields})')

@@ -12,7 +12,7 @@ program = sys.argv[1]
 def scenario():
     process, app = start(program, "Duoflux")
     try:
-        form = find(app, "filler", "Form1")
+        form = find(app, "frame", "Form1")
         fields = names(form, "text")
         for label in ("输入电压最小值V12(V)", "工作频率值f(KHz)", "初级 圈数", "次级Ⅱ 圈数"):
             check(label in fields, f'no field named "{label}" (fields: {fields})')

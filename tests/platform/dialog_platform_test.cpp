@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QTextLayout>
 
+#include "platform/common/accessibility.h"
 #include "platform/common/fonts.h"
 #include "platform/common/message_box.h"
 #include "tests/support/dialog_driver.h"
@@ -170,4 +172,16 @@ TEST(Fonts, ChineseTextHasGlyphsInTheDialogFont) {
     layout.endLayout();
     for (const QGlyphRun& run : layout.glyphRuns())
         for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u);
+}
+
+TEST(Accessibility, APlainTopLevelFormIsAWindow) {
+    platform::presentFormsAsWindows();
+    QWidget form;
+    QWidget child(&form);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(&child);
+    ASSERT_TRUE(inner);
+    EXPECT_NE(inner->role(), QAccessible::Window);
 }
