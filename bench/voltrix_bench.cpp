@@ -3,8 +3,10 @@
 // calculator's defaults). A formula benchmark carries the name of the command
 // it serves, so the table can split a click into formulas and widgets.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
 
 #include "bench/click_latency.h"
 #include "dcdc/dcdc_formulas.h"
@@ -34,9 +36,16 @@ std::string key(int menuButton, int command) {
     return "voltrix-" + std::to_string(menuButton) + "/" + std::to_string(command);
 }
 
-// A command is measured after the commands before it in the template were
-// pressed once, as a user goes through them (a verification needs its
-// estimate).
+// The data of a chosen core, which a user types before the commands that
+// design for it.
+const std::map<int, std::vector<std::pair<int, const char*>>> kChosenCore{
+    {1015, {{1029, "40.2"}, {1031, "44.6"}}},  // flyback: Ae, Le
+    {1006, {{1046, "200"}}},                   // forward: Ae
+};
+
+// A command is measured after the core data are typed and the commands
+// before it in the template were pressed once, as a user goes through them
+// (a snubber needs its design).
 void registerClicks() {
     for (const CalculatorEntry& entry : calculatorTable()) {
         const std::unique_ptr<CDialog> probe = entry.create();
@@ -46,12 +55,19 @@ void registerClicks() {
                                 c.kind == platform::ControlKind::DefPushButton;
             if (!button || c.id == IDOK || c.id == IDCANCEL) continue;
             const int command = c.id;
-            auto measure = [create = entry.create, earlier, command](benchmark::State& s) {
+            const auto core = kChosenCore.find(entry.buttonId);
+            const std::vector<std::pair<int, const char*>> coreData =
+                core == kChosenCore.end() ? std::vector<std::pair<int, const char*>>{}
+                                          : core->second;
+            auto measure = [create = entry.create, earlier, command,
+                            coreData](benchmark::State& s) {
                 const std::unique_ptr<CDialog> d = create();
                 insideModal(*d, [&](QWidget* w) {
                     auto button = [w](int id) {
                         return w->findChild<QPushButton*>(QString::number(id));
                     };
+                    for (const auto& [id, text] : coreData)
+                        w->findChild<QLineEdit*>(QString::number(id))->setText(text);
                     for (int id : earlier) button(id)->click();
                     bench::measureClick(s, w, button(command));
                 });

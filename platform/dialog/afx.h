@@ -15,6 +15,7 @@
 class QWidget;
 class QImage;
 class QPainter;
+class QRegion;
 
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
@@ -106,15 +107,19 @@ private:
 // A device context for painting the dialog's client area.
 class CPaintDC {
 public:
-    explicit CPaintDC(QPainter& painter) : painter_(painter) {}
+    // `update` is the part of the client area that needs painting.
+    CPaintDC(QPainter& painter, const QRegion& update) : painter_(painter), update_(update) {}
     // Stretches the source rectangle of the bitmap onto the destination.
-    // Source pixels beyond the bitmap come out black.
+    // Source pixels beyond the bitmap come out black. Nothing is drawn when
+    // the destination lies outside the part that needs painting (a field
+    // repainted beside the picture costs no stretch).
     void StretchBlt(int x, int y, int width, int height, const CBitmap& source, int sx, int sy,
                     int sourceWidth, int sourceHeight);
     void DrawIcon(int x, int y, int iconResourceId, int size);
 
 private:
     QPainter& painter_;
+    const QRegion& update_;
 };
 
 // One application-level menu item, as appended to the system menu.

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgRenderer>
 
 #include "platform/dialog/afx.h"
@@ -40,6 +41,7 @@ void CPaintDC::StretchBlt(int x, int y, int width, int height, const CBitmap& so
                           int sy, int sourceWidth, int sourceHeight) {
     const QImage* image = source.image();
     if (!image || sourceWidth <= 0 || sourceHeight <= 0) return;
+    if (!update_.intersects(QRect(x, y, width, height))) return;
     const QRectF target(x, y, width, height);
     // The part of the source rectangle beyond the bitmap is black.
     painter_.fillRect(target, Qt::black);

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QWindow>
 
@@ -126,6 +128,11 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(this);
                 edit->setFrame(true);
+                // An edit field paints all of its box itself: a new text
+                // repaints the field alone, not the frames and picture below.
+                edit->setAttribute(Qt::WA_OpaquePaintEvent);
+                if (static QStyle* plain = QStyleFactory::create(QStringLiteral("Windows")); plain)
+                    edit->setStyle(plain);
                 widget = edit;
                 isField = true;
                 break;
@@ -227,9 +234,9 @@ void DialogWindow::timerEvent(QTimerEvent* event) {
     dialog_.OnTimer(it.value());
 }
 
-void DialogWindow::paintEvent(QPaintEvent*) {
+void DialogWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    CPaintDC dc(painter);
+    CPaintDC dc(painter, event->region());
     dialog_.OnPaint(dc);
 }
 

@@ -24,6 +24,18 @@ double convertLiteral(const std::string& literal) {
     return strtod_l(literal.c_str(), nullptr, cLocale);
 }
 
+// The first `count` significant decimal digits of a positive finite value,
+// correctly rounded, and its decimal exponent.
+void decimalDigits(double value, int count, std::string& digits, int& exponent) {
+    char buffer[800];
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, value);
+    digits.clear();
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (isDigit(*p)) digits += *p;
+    exponent = std::atoi(p + 1);
+}
+
 }  // namespace
 
 double scanDecimal(std::string_view text, std::size_t& consumed) {
@@ -73,15 +85,14 @@ std::string formatG6(double value) {
     if (value == 0.0) return std::signbit(value) ? "-0" : "0";
 
     constexpr int precision = 6;
-    // The exact decimal expansion of the double: no binary value needs more
-    // than 767 significant digits.
-    char buffer[800];
-    std::snprintf(buffer, sizeof buffer, "%.770e", std::fabs(value));
     std::string digits;
-    const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (isDigit(*p)) digits += *p;
-    int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    // 25 correctly rounded significant digits decide the rounding at the
+    // sixth exactly unless the 19 digits after it read 5000...0; only then is
+    // the exact expansion needed (no double needs more than 767 digits).
+    decimalDigits(std::fabs(value), 25, digits, exponent);
+    if (digits.compare(precision, std::string::npos, "5000000000000000000") == 0)
+        decimalDigits(std::fabs(value), 770, digits, exponent);
 
     // Round to six digits, half away from zero on the exact expansion.
     std::string kept = digits.substr(0, precision);
