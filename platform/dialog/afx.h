@@ -201,6 +201,7 @@ private:
     std::map<int, std::function<void()>> selChanges_;
     std::vector<SystemMenuItem> systemMenuExtras_;
     int result_ = 0;
+    bool ended_ = false;
 };
 
 // The context of one field exchange.

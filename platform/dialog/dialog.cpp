@@ -29,12 +29,11 @@ int CDialog::DoModal() {
     attach(&window);
     controls_ = window.buildControls();
     result_ = 0;
+    ended_ = false;
     window.applyCaptionColours();
     if (OnInitDialog()) window.focusFirstTabStop();
-    if (window_ && !window.isHidden()) {
-        // EndDialog was not called during initialisation.
-    }
-    window.exec();
+    // A dialog that ended during its initialisation is never shown.
+    if (!ended_) window.exec();
     OnDestroy();
     controls_.clear();
     window_ = nullptr;
@@ -44,6 +43,7 @@ int CDialog::DoModal() {
 
 void CDialog::EndDialog(int result) {
     result_ = result;
+    ended_ = true;
     if (window_) window_->finish(result);
 }
 

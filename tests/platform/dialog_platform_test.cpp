@@ -185,3 +185,20 @@ TEST(Accessibility, APlainTopLevelFormIsAWindow) {
     ASSERT_TRUE(inner);
     EXPECT_NE(inner->role(), QAccessible::Window);
 }
+
+// A dialog that ends while it initialises returns at once, never shown.
+TEST(DialogPlatform, EndingDuringInitialisationNeverShowsTheDialog) {
+    class EndsAtOnce : public CDialog {
+    public:
+        EndsAtOnce() : CDialog(kTemplate) {}
+
+    protected:
+        bool OnInitDialog() override {
+            CDialog::OnInitDialog();
+            EndDialog(IDOK);
+            return true;
+        }
+    } dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.IsOpen());
+}
