@@ -50,7 +50,7 @@ void registerClicks() {
     for (const CalculatorEntry& entry : calculatorTable()) {
         const std::unique_ptr<CDialog> probe = entry.create();
         std::vector<int> earlier;
-        for (const platform::ControlSpec& c : probe->dialogTemplate().controls) {
+        for (const platform::ControlEntry& c : probe->dialogTemplate().controls) {
             const bool button = c.kind == platform::ControlKind::PushButton ||
                                 c.kind == platform::ControlKind::DefPushButton;
             if (!button || c.id == IDOK || c.id == IDCANCEL) continue;

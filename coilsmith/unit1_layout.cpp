@@ -24,7 +24,7 @@ constexpr int kLabelHeight = 20;
 constexpr int kEditHeight = 21;
 
 // One row of a panel: caption, edit box, initial text and unit.
-struct RowSpec {
+struct RowEntry {
     TEdit* TForm1::*edit;
     const char* name;
     const char* caption;
@@ -40,7 +40,7 @@ struct EditColumn {
     bool results;  // read-only aqua boxes
 };
 
-const std::array<RowSpec, 10> kInputRows{{
+const std::array<RowEntry, 10> kInputRows{{
     {&TForm1::ACVmin, "ACVmin", "输入最小交流电压：        ", "85", "V", 320},
     {&TForm1::ACVmax, "ACVmax", "输入最大交流电压：         ", "265", "V", 320},
     {&TForm1::Vo, "Vo", "输出电压：         ", "12", "V", 320},
@@ -53,7 +53,7 @@ const std::array<RowSpec, 10> kInputRows{{
     {&TForm1::Ae, "Ae", "磁芯有效面积：       ", "1.19", "cm", 315},
 }};
 
-const std::array<RowSpec, 10> kResultRows{{
+const std::array<RowEntry, 10> kResultRows{{
     {&TForm1::DCVmin, "DCVmin", "输入最小直流电压：        ", "93.5", "V", 328},
     {&TForm1::DCVmax, "DCVmax", "输入最大直流电压：       ", "371", "V", 328},
     {&TForm1::n, "n", "变比： ", "7.540322580", "", 328},
@@ -79,7 +79,7 @@ TLabel* rowLabel(QWidget* parent, const std::string& name, int left, int top, co
 
 // An edit box with its caption label (its buddy, which names it for screen
 // readers) and an optional unit label.
-TEdit* labelledEdit(QWidget* parent, const RowSpec& row, const EditColumn& column, int top) {
+TEdit* labelledEdit(QWidget* parent, const RowEntry& row, const EditColumn& column, int top) {
     TLabel* label =
         rowLabel(parent, std::string(row.name) + "Label", kRowLabelLeft, top, row.caption);
     auto* edit =

@@ -48,8 +48,8 @@ constexpr CRect kSchematicArea{365, 18, 590, 150};
 
 }  // namespace
 
-const CalcDialogSpec& CDcDcDlg::dialogSpec() {
-    static const CalcDialogSpec spec{
+const CalcDialogTable& CDcDcDlg::dialogTable() {
+    static const CalcDialogTable table{
         &resources::dcDcDialog(),
         // exchange order, with the defaults
         {{kDensity, 400}, {kCout, 0},     {kBsat, 3000},    {kBpk, 2500},   {kDuty, 0},
@@ -70,10 +70,10 @@ const CalcDialogSpec& CDcDcDlg::dialogSpec() {
         {IDB_BUCK, IDB_BOOST, IDB_BUCK_BOOST},
         {1078, 370, 19, 2, 10},
     };
-    return spec;
+    return table;
 }
 
-CDcDcDlg::CDcDcDlg() : CalcDialog(dialogSpec()) {
+CDcDcDlg::CDcDcDlg() : CalcDialog(dialogTable()) {
     OnCommand(3, [this] { onCalculate(); });
     OnSelChange(kTopology, [this] { onTopologyChange(); });
     OnSelChange(kMode, [this] { onModeChange(); });
@@ -100,7 +100,7 @@ int CDcDcDlg::selection(int comboId) const {
 int CDcDcDlg::schematicIndex() const { return selection(kTopology); }
 
 void CDcDcDlg::zeroResultMembers() {
-    for (int id : spec().resultSet) field(id) = 0;
+    for (int id : table().resultSet) field(id) = 0;
 }
 
 void CDcDcDlg::emptyResults() {

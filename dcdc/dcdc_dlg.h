@@ -7,7 +7,7 @@
 class CDcDcDlg : public CalcDialog {
 public:
     CDcDcDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 protected:
     void OnFirstExchange() override;

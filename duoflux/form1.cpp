@@ -25,7 +25,7 @@ private:
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : forms::Form(form1Spec(), kProgramTitle, parent) {
+Form1::Form1(QWidget* parent) : forms::Form(form1Table(), kProgramTitle, parent) {
     onClick("Command1", [this] { command1Click(); });
     onClick("Command2", [this] { command2Click(); });
     onClick("Command3", [this] { command3Click(); });

@@ -7,14 +7,14 @@ namespace duoflux {
 namespace {
 
 using forms::Alignment;
+using forms::ControlEntry;
 using forms::ControlKind;
-using forms::ControlSpec;
 using forms::kGreen;
 using forms::kWhite;
 
-ControlSpec control(ControlKind kind, std::string name, std::string text, forms::Twips place,
-                    forms::Colour back = kWhite, Alignment alignment = Alignment::Left) {
-    ControlSpec c;
+ControlEntry control(ControlKind kind, std::string name, std::string text, forms::Twips place,
+                     forms::Colour back = kWhite, Alignment alignment = Alignment::Left) {
+    ControlEntry c;
     c.kind = kind;
     c.name = std::move(name);
     c.text = std::move(text);
@@ -27,26 +27,26 @@ ControlSpec control(ControlKind kind, std::string name, std::string text, forms:
 constexpr int kLabelWidth = 1935;  // where a label's width is not its own
 constexpr int kCaptionHeight = 375;
 
-ControlSpec label(const char* name, const char* caption, int left, int top, int width = kLabelWidth,
-                  int height = kCaptionHeight) {
+ControlEntry label(const char* name, const char* caption, int left, int top,
+                   int width = kLabelWidth, int height = kCaptionHeight) {
     return control(ControlKind::Label, name, caption, {left, top, width, height});
 }
 
 // A green design-condition field with its caption label to the left.
-ControlSpec input(const char* name, const char* text, int left, int top, const char* caption) {
-    ControlSpec c =
+ControlEntry input(const char* name, const char* text, int left, int top, const char* caption) {
+    ControlEntry c =
         control(ControlKind::TextBox, name, text, {left, top, 615, 315}, kGreen, Alignment::Centre);
     c.label = caption;
     return c;
 }
 
-ControlSpec result(const char* name, forms::Twips place, const char* caption) {
-    ControlSpec c = control(ControlKind::TextBox, name, "", place, kWhite, Alignment::Centre);
+ControlEntry result(const char* name, forms::Twips place, const char* caption) {
+    ControlEntry c = control(ControlKind::TextBox, name, "", place, kWhite, Alignment::Centre);
     c.label = caption;
     return c;
 }
 
-ControlSpec button(const char* name, const char* caption, int top) {
+ControlEntry button(const char* name, const char* caption, int top) {
     return control(ControlKind::CommandButton, name, caption, {6960, top, 975, 375});
 }
 
@@ -79,14 +79,14 @@ const GridColumn kGridColumns[] = {
     {&field::WindingRow::mass, "Label10", "导线质量(g)", 5280, 855, 5400},
 };
 
-void addWindingGrid(std::vector<ControlSpec>& controls) {
+void addWindingGrid(std::vector<ControlEntry>& controls) {
     for (const GridColumn& column : kGridColumns)
         controls.push_back(
             label(column.label, column.caption, column.labelLeft, 3600, column.labelWidth));
     for (const GridRow& row : kGridRows) {
         controls.push_back(label(row.label, row.caption, 840, row.top, 735));
         for (const GridColumn& column : kGridColumns) {
-            ControlSpec c =
+            ControlEntry c =
                 control(ControlKind::TextBox, row.fields.*column.field, "",
                         {column.fieldLeft, row.top, 700, 315}, kWhite, Alignment::Centre);
             c.accessibleName = std::string(row.caption) + " " + column.caption;
@@ -97,13 +97,13 @@ void addWindingGrid(std::vector<ControlSpec>& controls) {
 
 }  // namespace
 
-forms::FormSpec form1Spec() {
-    forms::FormSpec form{"Form1", "Form1", 9480, 6495, {"宋体", 9.0, 134}, {}, {}};
-    std::vector<ControlSpec>& c = form.controls;
+forms::FormTable form1Table() {
+    forms::FormTable form{"Form1", "Form1", 9480, 6495, {"宋体", 9.0, 134}, {}, {}};
+    std::vector<ControlEntry>& c = form.controls;
 
-    ControlSpec title = label("Label13", "反激开关电源变压器设计", 1200, 0, 5535);
+    ControlEntry title = label("Label13", "反激开关电源变压器设计", 1200, 0, 5535);
     title.alignment = Alignment::Centre;
-    title.font = forms::FontSpec{"楷体_GB2312", 15.75, 134};
+    title.font = forms::FontEntry{"楷体_GB2312", 15.75, 134};
     c.push_back(title);
     c.push_back(label("Label16", kAuthorCredit, 6600, 5160, 1695));
 
@@ -131,8 +131,8 @@ forms::FormSpec form1Spec() {
     c.push_back(input(field::kEta, "98", 2760, 3000, "Label1(6)"));
 
     // Right column: switching, core material, diode, wire.
-    ControlSpec frequencyCaption = label("Label1(7)", "工作频率值f(KHz)", 3480, 480);
-    frequencyCaption.font = forms::FontSpec{"Sylfaen", 10.5, 0};
+    ControlEntry frequencyCaption = label("Label1(7)", "工作频率值f(KHz)", 3480, 480);
+    frequencyCaption.font = forms::FontEntry{"Sylfaen", 10.5, 0};
     c.push_back(frequencyCaption);
     c.push_back(label("Label1(8)", "设定最大占空比Dm", 3480, 840));
     c.push_back(label("Label1(9)", "休止时间的占空比Dw", 3480, 1200));
@@ -146,7 +146,7 @@ forms::FormSpec form1Spec() {
     c.push_back(input(field::kDw, "0.1", 5400, 1200, "Label1(9)"));
     c.push_back(input(field::kAlpha, "1", 5400, 1560, "Label1(10)"));
     c.push_back(input(field::kBm, "0.25", 5400, 1920, "Label1(11)"));
-    ControlSpec mu =
+    ControlEntry mu =
         control(ControlKind::ComboBox, field::kMu, "2500", {5400, 2280, 855, 300}, kGreen);
     mu.label = "Label1(13)";
     c.push_back(mu);
@@ -160,7 +160,7 @@ forms::FormSpec form1Spec() {
     c.push_back(label("Label15", "磁心需要的气隙cm", 6600, 4080, 1215));
     c.push_back(result(field::kEF, {7560, 2400, 615, 270}, "Label14"));
     c.push_back(result(field::kL, {7440, 2880, 700, 315}, "Label11"));
-    ControlSpec rise = result(field::kTau, {7440, 3480, 700, 315}, "Label12");
+    ControlEntry rise = result(field::kTau, {7440, 3480, 700, 315}, "Label12");
     rise.toolTip = "按铜损估算的温升(°C)，未计入磁心损耗";
     c.push_back(rise);
     c.push_back(result(field::kLg, {8040, 4080, 735, 375}, "Label15"));

@@ -1,6 +1,6 @@
 #include "isolated/bridge_dlg.h"
 
-CalcDialogSpec bridgeDialogSpec(const BridgeDialogData& data) {
+CalcDialogTable bridgeDialogTable(const BridgeDialogData& data) {
     const BridgeFieldIds& f = data.ids;
     const BridgeCaptionBoxes& c = data.captions;
     return {
@@ -17,8 +17,8 @@ CalcDialogSpec bridgeDialogSpec(const BridgeDialogData& data) {
     };
 }
 
-BridgeCalcDlg::BridgeCalcDlg(const CalcDialogSpec& spec, const BridgeFieldIds& ids)
-    : CalcDialog(spec), ids_(ids) {
+BridgeCalcDlg::BridgeCalcDlg(const CalcDialogTable& table, const BridgeFieldIds& ids)
+    : CalcDialog(table), ids_(ids) {
     OnCommand(3, [this] { onCalculate(); });
 }
 

@@ -34,11 +34,11 @@ struct BridgeDialogData {
 
 // The result set is the same roles in every such dialog: currents, wires,
 // turns, inductance.
-CalcDialogSpec bridgeDialogSpec(const BridgeDialogData& data);
+CalcDialogTable bridgeDialogTable(const BridgeDialogData& data);
 
 class BridgeCalcDlg : public CalcDialog {
 protected:
-    BridgeCalcDlg(const CalcDialogSpec& spec, const BridgeFieldIds& ids);
+    BridgeCalcDlg(const CalcDialogTable& table, const BridgeFieldIds& ids);
     // The topology's formulas, run after a successful read; a topology may
     // give advice (a message box) before computing.
     virtual BridgeResults design(const BridgeInputs& in) = 0;

@@ -87,8 +87,8 @@ constexpr EstimateTexts kDcmTexts{"估算所需磁芯面积乘积Ae*Aw", "面积
 
 }  // namespace
 
-const CalcDialogSpec& CFlybackDlg::dialogSpec() {
-    static const CalcDialogSpec spec{
+const CalcDialogTable& CFlybackDlg::dialogTable() {
+    static const CalcDialogTable table{
         &resources::flybackDialog(),
         // exchange order, with the defaults
         {{kBpk, 1500},    {kAe, 0},        {kBsat, 3000}, {kDensity, 500}, {kCsn, 0},
@@ -114,10 +114,10 @@ const CalcDialogSpec& CFlybackDlg::dialogSpec() {
         {IDB_FLYBACK},
         {1078, 433, 20, 1, 10},
     };
-    return spec;
+    return table;
 }
 
-CFlybackDlg::CFlybackDlg() : CalcDialog(dialogSpec()) {
+CFlybackDlg::CFlybackDlg() : CalcDialog(dialogTable()) {
     OnSelChange(kMode, [this] { onModeChange(); });
     OnCommand(kCcmEstimate, [this] { onEstimate(); });
     OnCommand(kVerify, [this] { onVerify(); });
@@ -142,7 +142,7 @@ ConductionMode CFlybackDlg::mode() const {
 // A new mode discards the results, the estimate and the core data.
 void CFlybackDlg::onModeChange() {
     const bool ccm = mode() == ConductionMode::Continuous;
-    for (int id : spec().resultSet) field(id) = 0;
+    for (int id : table().resultSet) field(id) = 0;
     field(kEstimate) = 0;
     field(kAe) = 0;
     field(kLe) = 0;

@@ -7,7 +7,7 @@
 class CFlybackDlg : public CalcDialog {
 public:
     CFlybackDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 protected:
     void OnFirstExchange() override;

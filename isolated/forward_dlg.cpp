@@ -31,8 +31,8 @@ enum Field : int {
 
 }  // namespace
 
-const CalcDialogSpec& CForwardDlg::dialogSpec() {
-    static const CalcDialogSpec spec{
+const CalcDialogTable& CForwardDlg::dialogTable() {
+    static const CalcDialogTable table{
         &resources::forwardDialog(),
         // exchange order, with the defaults
         {{kAp, 0},    {kBpk, 1500},     {kDensity, 600}, {kEta, 83},     {kFreq, 200},
@@ -52,10 +52,10 @@ const CalcDialogSpec& CForwardDlg::dialogSpec() {
         {IDB_FORWARD},
         {1114, 405, 19, 1, 11},
     };
-    return spec;
+    return table;
 }
 
-CForwardDlg::CForwardDlg() : CalcDialog(dialogSpec()) {
+CForwardDlg::CForwardDlg() : CalcDialog(dialogTable()) {
     OnCommand(1096, [this] { onEstimate(); });
     OnCommand(1095, [this] { onDesign(); });
 }

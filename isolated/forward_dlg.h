@@ -6,7 +6,7 @@
 class CForwardDlg : public CalcDialog {
 public:
     CForwardDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 protected:
     // Enter in a field would otherwise read every field and close the

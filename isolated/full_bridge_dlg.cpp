@@ -16,8 +16,8 @@ constexpr BridgeFieldIds kIds{
 
 }  // namespace
 
-const CalcDialogSpec& CFullBridgeDlg::dialogSpec() {
-    static const CalcDialogSpec spec = bridgeDialogSpec({
+const CalcDialogTable& CFullBridgeDlg::dialogTable() {
+    static const CalcDialogTable table = bridgeDialogTable({
         &resources::fullBridgeDialog(),
         kIds,
         // exchange order, with the defaults
@@ -31,9 +31,9 @@ const CalcDialogSpec& CFullBridgeDlg::dialogSpec() {
         IDB_FULL_BRIDGE,
         {1184, 396, 20, 1, 11},
     });
-    return spec;
+    return table;
 }
 
-CFullBridgeDlg::CFullBridgeDlg() : BridgeCalcDlg(dialogSpec(), kIds) {}
+CFullBridgeDlg::CFullBridgeDlg() : BridgeCalcDlg(dialogTable(), kIds) {}
 
 BridgeResults CFullBridgeDlg::design(const BridgeInputs& in) { return computeFullBridge(in); }

@@ -5,7 +5,7 @@
 class CFullBridgeDlg : public BridgeCalcDlg {
 public:
     CFullBridgeDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 private:
     BridgeResults design(const BridgeInputs& in) override;

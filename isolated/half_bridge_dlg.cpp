@@ -16,8 +16,8 @@ constexpr BridgeFieldIds kIds{
 
 }  // namespace
 
-const CalcDialogSpec& CHalfBridgeDlg::dialogSpec() {
-    static const CalcDialogSpec spec = bridgeDialogSpec({
+const CalcDialogTable& CHalfBridgeDlg::dialogTable() {
+    static const CalcDialogTable table = bridgeDialogTable({
         &resources::halfBridgeDialog(),
         kIds,
         // exchange order, with the defaults
@@ -31,9 +31,9 @@ const CalcDialogSpec& CHalfBridgeDlg::dialogSpec() {
         IDB_HALF_BRIDGE,
         {1185, 400, 20, 1, 11},
     });
-    return spec;
+    return table;
 }
 
-CHalfBridgeDlg::CHalfBridgeDlg() : BridgeCalcDlg(dialogSpec(), kIds) {}
+CHalfBridgeDlg::CHalfBridgeDlg() : BridgeCalcDlg(dialogTable(), kIds) {}
 
 BridgeResults CHalfBridgeDlg::design(const BridgeInputs& in) { return computeHalfBridge(in); }

@@ -5,7 +5,7 @@
 class CHalfBridgeDlg : public BridgeCalcDlg {
 public:
     CHalfBridgeDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 private:
     BridgeResults design(const BridgeInputs& in) override;

@@ -16,8 +16,8 @@ constexpr BridgeFieldIds kIds{
 
 }  // namespace
 
-const CalcDialogSpec& CPushPullDlg::dialogSpec() {
-    static const CalcDialogSpec spec = bridgeDialogSpec({
+const CalcDialogTable& CPushPullDlg::dialogTable() {
+    static const CalcDialogTable table = bridgeDialogTable({
         &resources::pushPullDialog(),
         kIds,
         // exchange order, with the defaults
@@ -31,10 +31,10 @@ const CalcDialogSpec& CPushPullDlg::dialogSpec() {
         IDB_PUSH_PULL,
         {1142, 400, 19, 2, 11},
     });
-    return spec;
+    return table;
 }
 
-CPushPullDlg::CPushPullDlg() : BridgeCalcDlg(dialogSpec(), kIds) {}
+CPushPullDlg::CPushPullDlg() : BridgeCalcDlg(dialogTable(), kIds) {}
 
 BridgeResults CPushPullDlg::design(const BridgeInputs& in) {
     if (pushPullDutyTooHigh(in.d)) message(" 建议留最大占空比设置为小于0.8，留0.2的余量！");

@@ -5,7 +5,7 @@
 class CPushPullDlg : public BridgeCalcDlg {
 public:
     CPushPullDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 private:
     // Warns about a duty ratio that leaves too little margin, then computes

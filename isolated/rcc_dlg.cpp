@@ -36,8 +36,8 @@ enum Field : int {
 
 }  // namespace
 
-const CalcDialogSpec& CRccDlg::dialogSpec() {
-    static const CalcDialogSpec spec{
+const CalcDialogTable& CRccDlg::dialogTable() {
+    static const CalcDialogTable table{
         &resources::rccDialog(),
         // exchange order, with the defaults
         {{kAe, 19.2f}, {kBpk, 2000},   {kDensity, 500}, {kEta, 75},    {kFreqMin, 60},
@@ -52,10 +52,10 @@ const CalcDialogSpec& CRccDlg::dialogSpec() {
         {IDB_RCC},
         {1093, 254, 19, 1, 10},
     };
-    return spec;
+    return table;
 }
 
-CRccDlg::CRccDlg() : CalcDialog(dialogSpec()) {
+CRccDlg::CRccDlg() : CalcDialog(dialogTable()) {
     OnCommand(3, [this] { onCalculate(); });
 }
 

@@ -5,7 +5,7 @@
 class CRccDlg : public CalcDialog {
 public:
     CRccDlg();
-    static const CalcDialogSpec& dialogSpec();
+    static const CalcDialogTable& dialogTable();
 
 private:
     void onCalculate();

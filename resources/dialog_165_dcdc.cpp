@@ -19,7 +19,7 @@ struct Row {
 // A column of labelled fields from `top` down, one every `pitch` units: each
 // label to the left of its 35 × 12 edit box.
 template <std::size_t N>
-void column(std::vector<platform::ControlSpec>& controls, const Row (&rows)[N], int labelX,
+void column(std::vector<platform::ControlEntry>& controls, const Row (&rows)[N], int labelX,
             int editX, int top, int pitch) {
     for (std::size_t i = 0; i < N; ++i) {
         const int y = top + int(i) * pitch;
@@ -48,8 +48,8 @@ const Row kOtherRows[] = {
     {"输出电容估算值(uF)", 1067}, {"电容耐压>(V)", 1054},
 };
 
-std::vector<platform::ControlSpec> controls() {
-    std::vector<platform::ControlSpec> c;
+std::vector<platform::ControlEntry> controls() {
+    std::vector<platform::ControlEntry> c;
     c.push_back({1082, ControlKind::GroupBox, "设计条件", 7, 7, 113, 260});
     // The combo boxes are wide enough for "buck-boost" in full.
     c.push_back({kStaticId, ControlKind::Static, "DC-DC拓扑", 12, 21, 41, 8});

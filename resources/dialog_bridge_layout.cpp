@@ -2,8 +2,8 @@
 
 namespace resources {
 
+using platform::ControlEntry;
 using platform::ControlKind;
-using platform::ControlSpec;
 using platform::kStaticId;
 
 namespace {
@@ -42,11 +42,11 @@ constexpr std::array<Row, 7> kResultRows{{
 constexpr int kResultsAbove = 8;
 constexpr int kLabelDrop = 2;  // a label's top below its edit's
 
-ControlSpec box(const BoxPlace& p, const std::string& caption, unsigned style = 0) {
+ControlEntry box(const BoxPlace& p, const std::string& caption, unsigned style = 0) {
     return {p.id, ControlKind::GroupBox, caption, p.x, p.y, p.width, p.height, style};
 }
 
-void addField(std::vector<ControlSpec>& out, const std::string& label, int labelX, int labelWidth,
+void addField(std::vector<ControlEntry>& out, const std::string& label, int labelX, int labelWidth,
               int id, int editX, int editWidth, int y) {
     out.push_back({kStaticId, ControlKind::Static, label, labelX, y + kLabelDrop, labelWidth, 8});
     out.push_back({id, ControlKind::Edit, "", editX, y, editWidth, 12});
@@ -55,7 +55,7 @@ void addField(std::vector<ControlSpec>& out, const std::string& label, int label
 }  // namespace
 
 platform::DialogTemplate bridgeDialogTemplate(const BridgeDialogLayout& layout) {
-    std::vector<ControlSpec> c;
+    std::vector<ControlEntry> c;
     c.push_back(box(layout.conditions, "设计条件"));
     for (std::size_t i = 0; i < kInputRows.size(); ++i) {
         const bool indented = i >= kIndentedInputs;

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec_(spec) {
-    values_.reserve(spec_.fields.size());
-    for (const CalcField& f : spec_.fields) values_.push_back(f.defaultValue);
-    for (int id : spec_.bitmaps) {
+CalcDialog::CalcDialog(const CalcDialogTable& table) : CDialog(*table.dialog), table_(table) {
+    values_.reserve(table_.fields.size());
+    for (const CalcField& f : table_.fields) values_.push_back(f.defaultValue);
+    for (int id : table_.bitmaps) {
         auto bitmap = std::make_unique<CBitmap>();
         bitmap->LoadBitmap(id);
         bitmaps_.push_back(std::move(bitmap));
@@ -15,16 +15,16 @@ CalcDialog::CalcDialog(const CalcDialogSpec& spec) : CDialog(*spec.dialog), spec
 CalcDialog::~CalcDialog() = default;
 
 float& CalcDialog::field(int id) {
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i)
-        if (spec_.fields[i].id == id) return values_[i];
+    for (std::size_t i = 0; i < table_.fields.size(); ++i)
+        if (table_.fields[i].id == id) return values_[i];
     std::abort();  // a calculator asked for a field it does not declare
 }
 
 float CalcDialog::field(int id) const { return const_cast<CalcDialog*>(this)->field(id); }
 
 void CalcDialog::DoDataExchange(CDataExchange* pDX) {
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i)
-        DDX_Text(pDX, spec_.fields[i].id, values_[i]);
+    for (std::size_t i = 0; i < table_.fields.size(); ++i)
+        DDX_Text(pDX, table_.fields[i].id, values_[i]);
     if (!firstExchangeDone_) {
         OnFirstExchange();
         firstExchangeDone_ = true;
@@ -33,7 +33,7 @@ void CalcDialog::DoDataExchange(CDataExchange* pDX) {
 
 void CalcDialog::OnFirstExchange() {
     emptyResultSet();
-    for (int id : spec_.emptyAtFirstExchange) setText(id, "");
+    for (int id : table_.emptyAtFirstExchange) setText(id, "");
 }
 
 void CalcDialog::setText(int id, const std::string& text) {
@@ -58,11 +58,11 @@ void HeldTexts::putBack() {
 }
 
 void CalcDialog::prefillResultSet() {
-    for (int id : spec_.resultSet) setText(id, "0");
+    for (int id : table_.resultSet) setText(id, "0");
 }
 
 void CalcDialog::emptyResultSet() {
-    for (int id : spec_.resultSet) setText(id, "");
+    for (int id : table_.resultSet) setText(id, "");
 }
 
 void CalcDialog::message(const std::string& text) { MessageBox(text, nullptr, MB_OK); }
@@ -123,7 +123,7 @@ void CalcDialog::OnPaint(CPaintDC& dc) {
     const CBitmap& bitmap = *bitmaps_[std::size_t(index)];
     BITMAP info;
     if (!bitmap.GetObject(info)) return;
-    const SchematicPlacement& s = spec_.schematic;
+    const SchematicPlacement& s = table_.schematic;
     CWnd* frame = GetDlgItem(s.groupBoxId);
     if (!frame) return;
     const CRect rect = frame->GetWindowRect();
@@ -133,7 +133,7 @@ void CalcDialog::OnPaint(CPaintDC& dc) {
 
 bool CalcDialog::OnCtlColor(int controlId, COLORREF& textColor) {
     bool coloured = false;
-    for (const CaptionColour& c : spec_.colours) {
+    for (const CaptionColour& c : table_.colours) {
         if (c.id == controlId) {
             textColor = c.colour;
             coloured = true;

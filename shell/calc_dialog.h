@@ -4,7 +4,7 @@
 // first exchange and a failed read empty, the calculate sequence, the
 // schematic stretched into its frame, and coloured captions.
 //
-// A calculator states only what is its own: a CalcDialogSpec (template,
+// A calculator states only what is its own: a CalcDialogTable (template,
 // fields with defaults in exchange order, result set, colours, picture) and
 // its commands, which call calculate() with their formulas.
 
@@ -40,7 +40,7 @@ struct SchematicPlacement {
     int dw = 0, dh = 0;
 };
 
-struct CalcDialogSpec {
+struct CalcDialogTable {
     const platform::DialogTemplate* dialog = nullptr;
     std::vector<CalcField> fields;          // in exchange order
     std::vector<int> resultSet;             // in the order the sequence fills it
@@ -88,12 +88,12 @@ private:
 
 class CalcDialog : public CDialog {
 public:
-    explicit CalcDialog(const CalcDialogSpec& spec);
+    explicit CalcDialog(const CalcDialogTable& table);
     ~CalcDialog() override;
 
     float& field(int id);
     float field(int id) const;
-    const CalcDialogSpec& spec() const { return spec_; }
+    const CalcDialogTable& table() const { return table_; }
 
     // The calculate sequence: pre-fill the result set with "0" (and empty
     // optional fields with "0"), read every field; on failure empty the result
@@ -122,7 +122,7 @@ protected:
     virtual void OnFirstExchange();
     void OnPaint(CPaintDC& dc) override;
     bool OnCtlColor(int controlId, COLORREF& textColor) override;
-    // Index into spec().bitmaps of the schematic to draw; -1 draws nothing.
+    // Index into table().bitmaps of the schematic to draw; -1 draws nothing.
     virtual int schematicIndex() const { return 0; }
 
 private:
@@ -134,8 +134,8 @@ private:
     std::vector<SetAside> setAside(const std::vector<int>& ids);
     void putBack(const std::vector<SetAside>& fields);
 
-    CalcDialogSpec spec_;
-    std::vector<float> values_;  // parallel to spec_.fields
+    CalcDialogTable table_;
+    std::vector<float> values_;  // parallel to table_.fields
     std::vector<std::unique_ptr<CBitmap>> bitmaps_;
     bool firstExchangeDone_ = false;
 };

@@ -38,7 +38,7 @@ enum ControlStyle : unsigned {
     kStyleCenter = 1u << 4,       // centred static text
 };
 
-struct ControlSpec {
+struct ControlEntry {
     int id = kStaticId;
     ControlKind kind = ControlKind::Static;
     std::string text;  // UTF-8; "&" marks a mnemonic, "&&" a literal ampersand
@@ -54,7 +54,7 @@ struct DialogTemplate {
     int fontPoints = 9;
     bool minimizeBox = false;
     bool taskbarButton = false;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlEntry> controls;
 };
 
 // Dialog units to pixels at 96 dpi (Qt's device-independent pixels).

@@ -18,8 +18,8 @@
 
 #include "platform/common/fonts.h"
 
+using platform::ControlEntry;
 using platform::ControlKind;
-using platform::ControlSpec;
 
 double DialogWindow::timerScale = 1.0;
 
@@ -38,9 +38,9 @@ QString mnemonicFree(const QString& text) {
     return out;
 }
 
-QRect pixelRect(const ControlSpec& spec) {
-    return QRect(platform::duToPxX(spec.x), platform::duToPxY(spec.y),
-                 platform::duToPxX(spec.width), platform::duToPxY(spec.height));
+QRect pixelRect(const ControlEntry& table) {
+    return QRect(platform::duToPxX(table.x), platform::duToPxY(table.y),
+                 platform::duToPxX(table.width), platform::duToPxY(table.height));
 }
 
 QPixmap iconPixmap(int resourceId, int size) {
@@ -81,20 +81,20 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
     std::vector<QGroupBox*> frames;
     QLabel* pendingLabel = nullptr;
 
-    for (const ControlSpec& spec : dialog_.dialogTemplate().controls) {
-        const QString text = QString::fromStdString(spec.text);
+    for (const ControlEntry& table : dialog_.dialogTemplate().controls) {
+        const QString text = QString::fromStdString(table.text);
         QWidget* widget = nullptr;
         QLabel* label = nullptr;
         bool isField = false;
 
-        switch (spec.kind) {
+        switch (table.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
                 auto* button = new QPushButton(text, this);
                 button->setAutoDefault(false);
                 button->setProperty(kDefaultButtonProperty,
-                                    spec.kind == ControlKind::DefPushButton);
-                const int id = spec.id;
+                                    table.kind == ControlKind::DefPushButton);
+                const int id = table.id;
                 connect(button, &QPushButton::clicked, this,
                         [this, id] { dialog_.SendCommand(id); });
                 widget = button;
@@ -111,17 +111,17 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
             case ControlKind::Static: {
                 label = new QLabel(text, this);
                 label->setAlignment(
-                    (spec.style & platform::kStyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                    (table.style & platform::kStyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
                     Qt::AlignTop);
-                label->setWordWrap(spec.height >= 16);
-                if (spec.style & platform::kStyleStaticEdge)
+                label->setWordWrap(table.height >= 16);
+                if (table.style & platform::kStyleStaticEdge)
                     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 widget = label;
                 break;
             }
             case ControlKind::Icon: {
                 auto* icon = new QLabel(this);
-                icon->setPixmap(iconPixmap(std::stoi(spec.text), 32));
+                icon->setPixmap(iconPixmap(std::stoi(table.text), 32));
                 widget = icon;
                 break;
             }
@@ -143,7 +143,7 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
                 combo->setInsertPolicy(QComboBox::NoInsert);
                 combo->setCompleter(nullptr);
                 combo->setProperty(kLastSelectionProperty, -1);
-                const int id = spec.id;
+                const int id = table.id;
                 // Only a choice from the list is a selection change; typing
                 // into the edit field changes nothing.
                 connect(combo, &QComboBox::activated, this, [this, combo, id](int index) {
@@ -157,16 +157,16 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
             }
         }
 
-        QRect rect = pixelRect(spec);
-        if (spec.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), 20));
-        if (spec.kind == ControlKind::Icon) rect.setSize(QSize(32, 32));
+        QRect rect = pixelRect(table);
+        if (table.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), 20));
+        if (table.kind == ControlKind::Icon) rect.setSize(QSize(32, 32));
         widget->setGeometry(rect);
-        if (spec.style & platform::kStyleDisabled) widget->setEnabled(false);
-        if (spec.style & platform::kStyleStaticEdge && spec.kind != ControlKind::Static) {
+        if (table.style & platform::kStyleDisabled) widget->setEnabled(false);
+        if (table.style & platform::kStyleStaticEdge && table.kind != ControlKind::Static) {
             if (auto* button = qobject_cast<QPushButton*>(widget)) button->setFlat(false);
         }
-        widget->setProperty(kCommandIdProperty, spec.id);
-        if (spec.id != platform::kStaticId) widget->setObjectName(QString::number(spec.id));
+        widget->setProperty(kCommandIdProperty, table.id);
+        if (table.id != platform::kStaticId) widget->setObjectName(QString::number(table.id));
 
         if (isField && pendingLabel) {
             pendingLabel->setBuddy(widget);
@@ -174,8 +174,8 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
         }
         pendingLabel = label;
 
-        if (spec.id != platform::kStaticId && !controls.count(spec.id))
-            controls.emplace(spec.id, std::make_unique<CWnd>(widget));
+        if (table.id != platform::kStaticId && !controls.count(table.id))
+            controls.emplace(table.id, std::make_unique<CWnd>(widget));
     }
     // Frames only mark places; the controls they hold stay clickable.
     for (QGroupBox* box : frames) box->lower();

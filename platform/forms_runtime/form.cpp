@@ -25,7 +25,7 @@ QColor toQColor(Colour bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-QFont toQFont(const FontSpec& font) {
+QFont toQFont(const FontEntry& font) {
     return platform::fontWithFallback(QString::fromStdString(font.family),
                                       platform::pointsToPixels(font.points));
 }
@@ -64,86 +64,86 @@ protected:
     }
 };
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new CaptionLabel(QString::fromStdString(spec.text), parent);
+QWidget* makeLabel(const ControlEntry& table, QWidget* parent) {
+    auto* label = new CaptionLabel(QString::fromStdString(table.text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment((spec.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+    label->setAlignment((table.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignTop);
     label->setAutoFillBackground(true);
-    setBackground(label, QPalette::Window, spec.backColour);
+    setBackground(label, QPalette::Window, table.backColour);
     return label;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromStdString(spec.text), parent);
-    edit->setAlignment(spec.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft);
-    setBackground(edit, QPalette::Base, spec.backColour);
+QWidget* makeTextBox(const ControlEntry& table, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromStdString(table.text), parent);
+    edit->setAlignment(table.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft);
+    setBackground(edit, QPalette::Base, table.backColour);
     return edit;
 }
 
-QWidget* makeComboBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeComboBox(const ControlEntry& table, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);  // Enter must not add the typed text as an entry
     combo->setCompleter(nullptr);
-    combo->setEditText(QString::fromStdString(spec.text));
-    setBackground(combo, QPalette::Base, spec.backColour);
-    setBackground(combo->lineEdit(), QPalette::Base, spec.backColour);
+    combo->setEditText(QString::fromStdString(table.text));
+    setBackground(combo, QPalette::Base, table.backColour);
+    setBackground(combo->lineEdit(), QPalette::Base, table.backColour);
     return combo;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromStdString(spec.text), parent);
+QWidget* makeButton(const ControlEntry& table, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromStdString(table.text), parent);
     button->setAutoDefault(false);
-    setBackground(button, QPalette::Button, spec.backColour);
+    setBackground(button, QPalette::Button, table.backColour);
     return button;
 }
 
 }  // namespace
 
-Form::Form(const FormSpec& spec, std::string programTitle, QWidget* parent)
+Form::Form(const FormTable& table, std::string programTitle, QWidget* parent)
     : QWidget(parent), programTitle_(std::move(programTitle)) {
-    setObjectName(QString::fromStdString(spec.name));
-    setWindowTitle(QString::fromStdString(spec.caption));
-    setFont(toQFont(spec.font));
-    resize(spec.clientWidth / kTwipsPerPixel, spec.clientHeight / kTwipsPerPixel);
-    for (const ControlSpec& c : spec.controls) controls_[c.name] = createControl(c);
+    setObjectName(QString::fromStdString(table.name));
+    setWindowTitle(QString::fromStdString(table.caption));
+    setFont(toQFont(table.font));
+    resize(table.clientWidth / kTwipsPerPixel, table.clientHeight / kTwipsPerPixel);
+    for (const ControlEntry& c : table.controls) controls_[c.name] = createControl(c);
     // Windowed controls lie above the labels, as on the original surface.
-    for (const ControlSpec& c : spec.controls)
+    for (const ControlEntry& c : table.controls)
         if (c.kind != ControlKind::Label) controls_[c.name]->raise();
-    setBuddies(spec);
-    for (std::size_t i = 1; i < spec.tabOrder.size(); ++i)
-        setTabOrder(control(spec.tabOrder[i - 1]), control(spec.tabOrder[i]));
+    setBuddies(table);
+    for (std::size_t i = 1; i < table.tabOrder.size(); ++i)
+        setTabOrder(control(table.tabOrder[i - 1]), control(table.tabOrder[i]));
 }
 
-QWidget* Form::createControl(const ControlSpec& spec) {
+QWidget* Form::createControl(const ControlEntry& table) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (table.kind) {
         case ControlKind::Label:
-            widget = makeLabel(spec, this);
+            widget = makeLabel(table, this);
             break;
         case ControlKind::TextBox:
-            widget = makeTextBox(spec, this);
+            widget = makeTextBox(table, this);
             break;
         case ControlKind::ComboBox:
-            widget = makeComboBox(spec, this);
+            widget = makeComboBox(table, this);
             break;
         case ControlKind::CommandButton:
-            widget = makeButton(spec, this);
+            widget = makeButton(table, this);
             break;
     }
-    widget->setObjectName(QString::fromStdString(spec.name));
-    widget->setGeometry(toPixels(spec.place));
-    if (spec.font) widget->setFont(toQFont(*spec.font));
-    if (!spec.toolTip.empty()) widget->setToolTip(QString::fromStdString(spec.toolTip));
-    if (!spec.accessibleName.empty())
-        widget->setAccessibleName(QString::fromStdString(spec.accessibleName));
-    if (spec.kind == ControlKind::Label) widget->setFocusPolicy(Qt::NoFocus);
+    widget->setObjectName(QString::fromStdString(table.name));
+    widget->setGeometry(toPixels(table.place));
+    if (table.font) widget->setFont(toQFont(*table.font));
+    if (!table.toolTip.empty()) widget->setToolTip(QString::fromStdString(table.toolTip));
+    if (!table.accessibleName.empty())
+        widget->setAccessibleName(QString::fromStdString(table.accessibleName));
+    if (table.kind == ControlKind::Label) widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
 
-void Form::setBuddies(const FormSpec& spec) {
-    for (const ControlSpec& c : spec.controls) {
+void Form::setBuddies(const FormTable& table) {
+    for (const ControlEntry& c : table.controls) {
         if (c.label.empty()) continue;
         auto* label = qobject_cast<QLabel*>(control(c.label));
         if (!label) continue;

@@ -1,5 +1,5 @@
 #pragma once
-// A form of named controls built from a FormSpec. Handlers are bound to a
+// A form of named controls built from a FormTable. Handlers are bound to a
 // button's click; a run-time error raised inside one ends that handler at the
 // failing step, shows the runtime's error box, and leaves the form open with
 // every field as it then stands.
@@ -9,13 +9,13 @@
 #include <map>
 #include <string>
 
-#include "platform/forms_runtime/control_spec.h"
+#include "platform/forms_runtime/control_table.h"
 
 namespace forms {
 
 class Form : public QWidget {
 public:
-    Form(const FormSpec& spec, std::string programTitle, QWidget* parent = nullptr);
+    Form(const FormTable& table, std::string programTitle, QWidget* parent = nullptr);
 
     // The text of a text box, combo box, label or button (UTF-8).
     std::string text(const std::string& control) const;
@@ -30,8 +30,8 @@ public:
     void runEvent(const std::function<void()>& handler);
 
 private:
-    QWidget* createControl(const ControlSpec& spec);
-    void setBuddies(const FormSpec& spec);
+    QWidget* createControl(const ControlEntry& table);
+    void setBuddies(const FormTable& table);
 
     std::string programTitle_;
     std::map<std::string, QWidget*> controls_;

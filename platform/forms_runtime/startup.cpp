@@ -1,10 +1,9 @@
 #include "platform/forms_runtime/startup.h"
 
 #include <QApplication>
-
-#include "platform/common/accessibility.h"
 #include <QWidget>
 
+#include "platform/common/accessibility.h"
 #include "platform/common/app_setup.h"
 #include "platform/common/first_paint.h"
 

@@ -1,10 +1,9 @@
 #include "platform/vcl/application.h"
 
 #include <QApplication>
-
-#include "platform/common/accessibility.h"
 #include <QStyleFactory>
 
+#include "platform/common/accessibility.h"
 #include "platform/common/app_setup.h"
 #include "platform/common/first_paint.h"
 #include "platform/common/fonts.h"

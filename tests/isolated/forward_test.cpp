@@ -116,7 +116,7 @@ TEST(ForwardFormulas, DutyHintFromOneHalf) {
 TEST(ForwardTemplate, TheNoteEndsWithItsRunOfBlanks) {
     const std::string tail = std::string(63, ' ') + "更多详情请阅读帮助文档！";
     int notes = 0;
-    for (const platform::ControlSpec& c : resources::forwardDialog().controls) {
+    for (const platform::ControlEntry& c : resources::forwardDialog().controls) {
         if (c.text.find("更多详情") == std::string::npos) continue;
         ++notes;
         ASSERT_GE(c.text.size(), tail.size() + 1);

@@ -31,14 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{999999.5, "1e+006"}, FormatCase{123456.5, "123457"},
                       FormatCase{-123456.5, "-123457"}, FormatCase{1234565, "1.23457e+006"},
                       FormatCase{0.1234565, "0.123456"},  // not a tie in binary: just below
-        // An exact tie far beyond the digits a double carries, and its
-        // neighbour just below.
-        FormatCase{12345650000000000.0, "1.23457e+016"},
-        FormatCase{12345649999999998.0, "1.23456e+016"},
-                      FormatCase{2.5, "2.5"}, FormatCase{0, "0"}, FormatCase{-0.0, "-0"},
-                      FormatCase{100000, "100000"}, FormatCase{1e6, "1e+006"},
-                      FormatCase{1e100, "1e+100"}, FormatCase{1e-300, "1e-300"},
-                      FormatCase{double(3.45383e-7f), "3.45383e-007"},
+                      // An exact tie far beyond the digits a double carries, and its
+                      // neighbour just below.
+                      FormatCase{12345650000000000.0, "1.23457e+016"},
+                      FormatCase{12345649999999998.0, "1.23456e+016"}, FormatCase{2.5, "2.5"},
+                      FormatCase{0, "0"}, FormatCase{-0.0, "-0"}, FormatCase{100000, "100000"},
+                      FormatCase{1e6, "1e+006"}, FormatCase{1e100, "1e+100"},
+                      FormatCase{1e-300, "1e-300"}, FormatCase{double(3.45383e-7f), "3.45383e-007"},
                       FormatCase{double(0.1234567f), "0.123457"}, FormatCase{-3, "-3"},
                       FormatCase{double(std::numeric_limits<float>::max()), "3.40282e+038"},
                       FormatCase{HUGE_VAL, "1.#INF"}, FormatCase{-HUGE_VAL, "-1.#INF"},

@@ -48,7 +48,7 @@ const platform::DialogTemplate& probeTemplate() {
 // field; "plain" runs without setting anything aside.
 class ProbeDlg : public CalcDialog {
 public:
-    ProbeDlg() : CalcDialog(spec()) {
+    ProbeDlg() : CalcDialog(table()) {
         OnCommand(kDouble,
                   [this] { calculate(aside(), [this] { field(kResult) = field(kInput) * 2; }); });
         OnCommand(kCopy, [this] {
@@ -63,8 +63,8 @@ public:
     }
 
 private:
-    static CalcDialogSpec spec() {
-        CalcDialogSpec s;
+    static CalcDialogTable table() {
+        CalcDialogTable s;
         s.dialog = &probeTemplate();
         s.fields = {{kAside, 0}, {kInput, 2}, {kResult, 0}};
         s.resultSet = {kResult};

@@ -24,7 +24,7 @@ using Colour = std::uint32_t;
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kGreen = 0x0000FF00;
 
-struct FontSpec {
+struct FontEntry {
     std::string family;  // asked for first; an installed CJK face stands in
     double points = 9.0;
     int charset = 134;  // GB2312
@@ -33,26 +33,26 @@ struct FontSpec {
 enum class ControlKind { Label, TextBox, ComboBox, CommandButton };
 enum class Alignment { Left, Centre };
 
-struct ControlSpec {
+struct ControlEntry {
     ControlKind kind = ControlKind::Label;
     std::string name;  // the control's name, also its object name
     std::string text;  // caption or default text
     Twips place;
     Colour backColour = kWhite;
     Alignment alignment = Alignment::Left;
-    std::optional<FontSpec> font;  // none: the form's font
-    std::string label;             // for a field: the label that captions it
-    std::string accessibleName;    // for a field no single label captions
+    std::optional<FontEntry> font;  // none: the form's font
+    std::string label;              // for a field: the label that captions it
+    std::string accessibleName;     // for a field no single label captions
     std::string toolTip;
 };
 
-struct FormSpec {
+struct FormTable {
     std::string name;
     std::string caption;
     int clientWidth = 0;  // twips
     int clientHeight = 0;
-    FontSpec font;
-    std::vector<ControlSpec> controls;
+    FontEntry font;
+    std::vector<ControlEntry> controls;
     std::vector<std::string> tabOrder;  // names of the fields and buttons, in order
 };
 
