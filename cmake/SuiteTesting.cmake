@@ -31,3 +31,24 @@ set(SUITE_SMOKE_ENV
   "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
 )
+
+# suite_add_xserver_test(NAME name COMMAND command... [ENVIRONMENT env...]
+#                        [TIMEOUT seconds]): a test that runs a program in a
+# real X server of its own (through xvfb-run). Such tests take turns, and are
+# left out where no xvfb-run is installed.
+find_program(XVFB_RUN xvfb-run)
+function(suite_add_xserver_test)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(NOT XVFB_RUN)
+    return()
+  endif()
+  if(NOT ARG_ENVIRONMENT)
+    set(ARG_ENVIRONMENT ${SUITE_SMOKE_ENV})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 180)
+  endif()
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT} RESOURCE_LOCK xserver)
+endfunction()

@@ -160,7 +160,7 @@ void CFlybackDlg::onModeChange() {
 // empty, and the estimate field is its own output.
 void CFlybackDlg::onEstimate() {
     prefillResultSet();
-    HeldTexts coreData(*this);
+    HeldFields coreData(*this);
     for (int id : {kAe, kLe})
         if (text(id).empty()) coreData.hold(id);
     if (!readable(kEstimate)) setText(kEstimate, "0");
@@ -189,8 +189,8 @@ void CFlybackDlg::onVerify() {
     prefillResultSet();
     // The design does not use the estimate: an empty one or one that cannot
     // be read is put aside.
-    HeldTexts estimate(*this);
-    if (!readable(kEstimate)) estimate.hold(kEstimate);
+    HeldFields estimate(*this);
+    estimate.holdUnreadable({kEstimate});
     if (!UpdateData(true)) {
         estimate.putBack();
         emptyResultSet();
@@ -212,9 +212,8 @@ void CFlybackDlg::onSnubber() {
     }
     setText(kRsn, "0");
     setText(kCsn, "0");
-    HeldTexts unused(*this);
-    for (int id : kNotUsedBySnubber)
-        if (!readable(id)) unused.hold(id);
+    HeldFields unused(*this);
+    unused.holdUnreadable(kNotUsedBySnubber);
     if (!UpdateData(true)) {
         // A value it computes from is missing: nothing is computed.
         unused.putBack();

@@ -47,13 +47,21 @@ std::string CalcDialog::text(int id) const {
 
 bool CalcDialog::readable(int id) const { return DDX_TextAccepts(*this, id); }
 
-void HeldTexts::hold(int id) {
-    held_.push_back({id, dialog_.text(id)});
+void HeldFields::hold(int id) {
+    held_.push_back({id, dialog_.text(id), dialog_.field(id)});
     dialog_.setText(id, "0");
 }
 
-void HeldTexts::putBack() {
-    for (const Held& h : held_) dialog_.setText(h.id, h.text);
+void HeldFields::holdUnreadable(const std::vector<int>& ids) {
+    for (int id : ids)
+        if (!dialog_.readable(id)) hold(id);
+}
+
+void HeldFields::putBack() {
+    for (const Held& h : held_) {
+        dialog_.setText(h.id, h.text);
+        dialog_.field(h.id) = h.value;
+    }
     held_.clear();
 }
 
@@ -84,9 +92,10 @@ bool CalcDialog::calculateOrWithhold(const CalculateCommand& command,
             setText(id, "0");
         }
     }
-    const std::vector<SetAside> setAsideFields = setAside(command.setAsideFields);
+    HeldFields setAside(*this);
+    setAside.holdUnreadable(command.setAsideFields);
     const bool read = UpdateData(true);
-    putBack(setAsideFields);
+    setAside.putBack();
     if (!read) {
         const bool hasMessage = !command.incompleteMessage.empty();
         if (hasMessage && command.messageBeforeEmptying) message(command.incompleteMessage);
@@ -98,23 +107,6 @@ bool CalcDialog::calculateOrWithhold(const CalculateCommand& command,
     if (compute()) UpdateData(false);
     for (int id : wereEmpty) setText(id, "");
     return true;
-}
-
-std::vector<CalcDialog::SetAside> CalcDialog::setAside(const std::vector<int>& ids) {
-    std::vector<SetAside> fields;
-    for (int id : ids) {
-        if (readable(id)) continue;
-        fields.push_back({id, text(id), field(id)});
-        setText(id, "0");
-    }
-    return fields;
-}
-
-void CalcDialog::putBack(const std::vector<SetAside>& fields) {
-    for (const SetAside& f : fields) {
-        setText(f.id, f.text);
-        field(f.id) = f.value;
-    }
 }
 
 void CalcDialog::OnPaint(CPaintDC& dc) {

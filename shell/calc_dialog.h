@@ -66,21 +66,24 @@ struct CalculateCommand {
 
 class CalcDialog;
 
-// Field texts put aside for one read: each field reads "0" and gets its own
-// text back afterwards. Lets a command read past fields it does not compute
-// from: an optional field left empty, or a result shown as "1.#INF".
-class HeldTexts {
+// Fields put aside for one read: each reads "0", then gets its own text and
+// member back. Lets a command read past fields it does not compute from: an
+// optional field left empty, or a result shown as "1.#INF".
+class HeldFields {
 public:
-    explicit HeldTexts(CalcDialog& dialog) : dialog_(dialog) {}
-    HeldTexts(const HeldTexts&) = delete;
-    HeldTexts& operator=(const HeldTexts&) = delete;
+    explicit HeldFields(CalcDialog& dialog) : dialog_(dialog) {}
+    HeldFields(const HeldFields&) = delete;
+    HeldFields& operator=(const HeldFields&) = delete;
     void hold(int id);
+    // Holds each of the fields whose text the read would reject.
+    void holdUnreadable(const std::vector<int>& ids);
     void putBack();
 
 private:
     struct Held {
         int id;
         std::string text;
+        float value;
     };
     CalcDialog& dialog_;
     std::vector<Held> held_;
@@ -126,14 +129,6 @@ protected:
     virtual int schematicIndex() const { return 0; }
 
 private:
-    struct SetAside {
-        int id;
-        std::string text;
-        float value;
-    };
-    std::vector<SetAside> setAside(const std::vector<int>& ids);
-    void putBack(const std::vector<SetAside>& fields);
-
     CalcDialogTable table_;
     std::vector<float> values_;  // parallel to table_.fields
     std::vector<std::unique_ptr<CBitmap>> bitmaps_;

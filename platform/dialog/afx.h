@@ -73,7 +73,6 @@ public:
     int AddString(const std::string& text);  // returns the new item's index
     int SetCurSel(int index);                // CB_ERR when out of range
     int GetCurSel() const;                   // CB_ERR when nothing is selected
-    int GetCount() const;
 
 protected:
     void attach(QWidget* widget) { widget_ = widget; }
@@ -115,7 +114,6 @@ public:
     // repainted beside the picture costs no stretch).
     void StretchBlt(int x, int y, int width, int height, const CBitmap& source, int sx, int sy,
                     int sourceWidth, int sourceHeight);
-    void DrawIcon(int x, int y, int iconResourceId, int size);
 
 private:
     QPainter& painter_;
@@ -147,11 +145,9 @@ public:
     CWnd* GetDlgItem(int id) const;
     int MessageBox(const std::string& text, const char* caption = nullptr, unsigned type = MB_OK);
     void SetTimer(int timerId, int milliseconds);
-    void KillTimer(int timerId);
     void Invalidate();
     // Repaints the given client rectangle (pixels), background included.
     void InvalidateRect(const CRect& rect);
-    bool IsIconic() const;
     // The window's icon (large and small), from the program's icon resources.
     void SetIcon(int iconResourceId);
     bool IsOpen() const { return window_ != nullptr; }

@@ -61,8 +61,3 @@ void CPaintDC::StretchBlt(int x, int y, int width, int height, const CBitmap& so
     painter_.drawImage(dest, *image, sourcePixels);
     painter_.restore();
 }
-
-void CPaintDC::DrawIcon(int x, int y, int iconResourceId, int size) {
-    QSvgRenderer renderer(QStringLiteral(":/icon/%1.svg").arg(iconResourceId));
-    renderer.render(&painter_, QRectF(x, y, size, size));
-}

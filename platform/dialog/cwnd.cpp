@@ -117,8 +117,3 @@ int CWnd::GetCurSel() const {
     const int index = combo->property("lastSelection").toInt();
     return index >= 0 && index < combo->count() ? index : CB_ERR;
 }
-
-int CWnd::GetCount() const {
-    auto* combo = qobject_cast<QComboBox*>(widget_);
-    return combo ? combo->count() : CB_ERR;
-}

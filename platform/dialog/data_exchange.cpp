@@ -1,8 +1,3 @@
-#include <QApplication>
-#include <QWidget>
-
-#include "platform/common/app_setup.h"
-#include "platform/common/message_box.h"
 #include "platform/dialog/afx.h"
 #include "platform/dialog/number_text.h"
 
@@ -59,26 +54,4 @@ bool DDX_TextAccepts(const CDialog& dialog, int controlId) {
     CWnd* control = dialog.GetDlgItem(controlId);
     return control &&
            platform::parseFieldText(control->GetWindowText(kExchangeBufferChars)).has_value();
-}
-
-int AfxMessageBox(const std::string& text, unsigned type) {
-    platform::MessageRequest request;
-    request.owner = QApplication::activeWindow();
-    request.caption = platform::programTitle();
-    request.text = text;
-    switch (type & MB_ICONMASK) {
-        case MB_ICONERROR:
-            request.icon = platform::MessageIcon::Error;
-            break;
-        case MB_ICONINFORMATION:
-            request.icon = platform::MessageIcon::Information;
-            break;
-        case MB_ICONQUESTION:
-            request.icon = platform::MessageIcon::Question;
-            break;
-        default:
-            request.icon = platform::MessageIcon::Exclamation;
-            break;
-    }
-    return platform::showMessage(request);
 }

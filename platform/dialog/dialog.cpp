@@ -131,10 +131,13 @@ CWnd* CDialog::GetDlgItem(int id) const {
     return it == controls_.end() ? nullptr : it->second.get();
 }
 
-int CDialog::MessageBox(const std::string& text, const char* caption, unsigned type) {
+namespace {
+
+// A box with an OK button and the icon the type names (none when it names none).
+int showTypedMessage(QWidget* owner, std::string caption, const std::string& text, unsigned type) {
     platform::MessageRequest request;
-    request.owner = window_;
-    request.caption = caption ? std::string(caption) : platform::programTitle();
+    request.owner = owner;
+    request.caption = std::move(caption);
     request.text = text;
     switch (type & MB_ICONMASK) {
         case MB_ICONEXCLAMATION:
@@ -156,12 +159,20 @@ int CDialog::MessageBox(const std::string& text, const char* caption, unsigned t
     return platform::showMessage(request);
 }
 
-void CDialog::SetTimer(int timerId, int milliseconds) {
-    if (window_) window_->startProgramTimer(timerId, milliseconds);
+}  // namespace
+
+int CDialog::MessageBox(const std::string& text, const char* caption, unsigned type) {
+    return showTypedMessage(window_, caption ? std::string(caption) : platform::programTitle(),
+                            text, type);
 }
 
-void CDialog::KillTimer(int timerId) {
-    if (window_) window_->stopProgramTimer(timerId);
+int AfxMessageBox(const std::string& text, unsigned type) {
+    if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
+    return showTypedMessage(QApplication::activeWindow(), platform::programTitle(), text, type);
+}
+
+void CDialog::SetTimer(int timerId, int milliseconds) {
+    if (window_) window_->startProgramTimer(timerId, milliseconds);
 }
 
 void CDialog::Invalidate() {
@@ -171,8 +182,6 @@ void CDialog::Invalidate() {
 void CDialog::InvalidateRect(const CRect& rect) {
     if (window_) window_->update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
 }
-
-bool CDialog::IsIconic() const { return window_ && window_->isMinimized(); }
 
 void CDialog::SetIcon(int iconResourceId) {
     if (!window_) return;

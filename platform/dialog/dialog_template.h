@@ -31,11 +31,9 @@ enum class ControlKind {
 
 enum ControlStyle : unsigned {
     kStyleNone = 0,
-    kStyleDisabled = 1u << 0,
     kStyleStaticEdge = 1u << 1,   // thin sunken edge
     kStyleTransparent = 1u << 2,  // group box that only reserves a place
     kStyleVScroll = 1u << 3,      // combo-box list with a vertical scroll bar
-    kStyleCenter = 1u << 4,       // centred static text
 };
 
 struct ControlEntry {

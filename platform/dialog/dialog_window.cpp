@@ -110,9 +110,7 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
             }
             case ControlKind::Static: {
                 label = new QLabel(text, this);
-                label->setAlignment(
-                    (table.style & platform::kStyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
-                    Qt::AlignTop);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 label->setWordWrap(table.height >= 16);
                 if (table.style & platform::kStyleStaticEdge)
                     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -161,10 +159,6 @@ std::map<int, std::unique_ptr<CWnd>> DialogWindow::buildControls() {
         if (table.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), 20));
         if (table.kind == ControlKind::Icon) rect.setSize(QSize(32, 32));
         widget->setGeometry(rect);
-        if (table.style & platform::kStyleDisabled) widget->setEnabled(false);
-        if (table.style & platform::kStyleStaticEdge && table.kind != ControlKind::Static) {
-            if (auto* button = qobject_cast<QPushButton*>(widget)) button->setFlat(false);
-        }
         widget->setProperty(kCommandIdProperty, table.id);
         if (table.id != platform::kStaticId) widget->setObjectName(QString::number(table.id));
 
@@ -211,27 +205,17 @@ void DialogWindow::focusFirstTabStop() {
     }
 }
 
-int DialogWindow::startProgramTimer(int timerId, int milliseconds) {
-    stopProgramTimer(timerId);
-    const int scaled = std::max(1, int(milliseconds * timerScale));
-    const int qtId = startTimer(scaled);
-    qtTimerToProgramTimer_.insert(qtId, timerId);
-    programTimerToQtTimer_[timerId] = qtId;
-    return timerId;
-}
-
-void DialogWindow::stopProgramTimer(int timerId) {
-    auto it = programTimerToQtTimer_.find(timerId);
-    if (it == programTimerToQtTimer_.end()) return;
-    killTimer(it->second);
-    qtTimerToProgramTimer_.remove(it->second);
-    programTimerToQtTimer_.erase(it);
+void DialogWindow::startProgramTimer(int timerId, int milliseconds) {
+    // Setting a timer that runs already restarts it with the new period.
+    if (auto it = programTimers_.find(timerId); it != programTimers_.end()) killTimer(it->second);
+    programTimers_[timerId] = startTimer(std::max(1, int(milliseconds * timerScale)));
 }
 
 void DialogWindow::timerEvent(QTimerEvent* event) {
-    auto it = qtTimerToProgramTimer_.find(event->timerId());
-    if (it == qtTimerToProgramTimer_.end()) return QDialog::timerEvent(event);
-    dialog_.OnTimer(it.value());
+    for (const auto& [programId, qtId] : programTimers_) {
+        if (qtId == event->timerId()) return dialog_.OnTimer(programId);
+    }
+    QDialog::timerEvent(event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {

@@ -5,7 +5,6 @@
 // button or asks for OK, Esc and the close box cancel, F1 asks for help).
 
 #include <QDialog>
-#include <QHash>
 #include <map>
 #include <memory>
 
@@ -21,8 +20,7 @@ public:
     std::map<int, std::unique_ptr<CWnd>> buildControls();
     void applyCaptionColours();
     void focusFirstTabStop();
-    int startProgramTimer(int timerId, int milliseconds);
-    void stopProgramTimer(int timerId);
+    void startProgramTimer(int timerId, int milliseconds);
     void showSystemMenu(const QPoint& globalPos);
     void finish(int result);
 
@@ -39,7 +37,6 @@ protected:
 
 private:
     CDialog& dialog_;
-    QHash<int, int> qtTimerToProgramTimer_;
-    std::map<int, int> programTimerToQtTimer_;
+    std::map<int, int> programTimers_;  // program's timer ID -> Qt's timer ID
     bool finishing_ = false;
 };

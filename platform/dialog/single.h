@@ -1,7 +1,6 @@
 #pragma once
-// Single-precision storage and integer truncation without undefined
-// behaviour: a double beyond the float range becomes an infinity (as the
-// processor's conversion does), and truncation stays in double.
+// Single-precision storage without undefined behaviour: a double beyond the
+// float range becomes an infinity, as the processor's conversion does.
 
 #include <cfloat>
 #include <cmath>
@@ -20,9 +19,5 @@ inline float toSingle(double value) {
     if (value < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(value);
 }
-
-// Truncation toward zero, kept in double so that infinities, NaN and values
-// beyond the 32-bit range pass through without an undefined conversion.
-inline double truncToward0(double value) { return std::trunc(value); }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "platform/common/app_setup.h"
 #include "shell/topology_menu_dlg.h"
+#include "tests/support/calc_dialog_checks.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_recorder.h"
 
@@ -47,6 +48,14 @@ inline FieldTexts operator+(FieldTexts a, const FieldTexts& b) {
         if (!replaced) a.emplace_back(id, t);
     }
     return a;
+}
+
+// Pairs each field with its text.
+inline FieldTexts fieldTexts(const std::vector<int>& ids, const std::vector<std::string>& texts) {
+    FieldTexts out;
+    for (std::size_t i = 0; i < ids.size() && i < texts.size(); ++i)
+        out.emplace_back(ids[i], texts[i]);
+    return out;
 }
 
 inline void expectTexts(QWidget* w, const FieldTexts& expected) {
@@ -169,12 +178,7 @@ void expectSchematicInFrame(int frameId, QPoint frameTopLeft, QPoint origin) {
         EXPECT_EQ(f.topLeft(), frameTopLeft);
         EXPECT_EQ(shot.pixelColor(origin + QPoint(f.width() / 2, 10)), QColor(Qt::black));
         EXPECT_NE(shot.pixelColor(origin.x() + 4, f.top() + 3), QColor(Qt::black));
-        int red = 0;
-        for (int y = origin.y(); y < f.bottom(); ++y)
-            for (int x = origin.x(); x < f.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                if (c.red() > 150 && c.green() < 100) ++red;
-            }
+        const int red = redPixels(w, frameId, origin.x(), origin.y());
         EXPECT_GT(red, 500);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "platform/common/app_setup.h"
 #include "tests/isolated/flyback_fixture.h"
+#include "tests/support/calc_dialog_checks.h"
 
 using namespace testsupport;
 using namespace flyback_test;
@@ -184,12 +185,7 @@ TEST_F(FlybackDialog, SchematicIsDrawnInsideItsFrame) {
         EXPECT_EQ(shot.pixelColor(690, 185), QColor(Qt::black));
         EXPECT_NE(shot.pixelColor(500, 15), QColor(Qt::black));
         EXPECT_NE(shot.pixelColor(430, 100), QColor(Qt::black));
-        int red = 0;
-        for (int y = 20; y < f.bottom(); ++y)
-            for (int x = 433; x < f.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                if (c.red() > 150 && c.green() < 100) ++red;
-            }
+        const int red = redPixels(w, 1078, 433, 20);
         EXPECT_GT(red, 500);  // the circuit is drawn in red
     });
 }

@@ -190,16 +190,9 @@ TEST_F(FullBridgeDialog, AnyTextIsSafe) {
     });
 }
 
-TEST_F(FullBridgeDialog, EnterCalculatesAndEscapeCloses) {
-    const int result = runModalActive(dialog, [&](QWidget* w) {
-        QLineEdit* vmin = edit(w, 1164);
-        vmin->setFocus();
-        QTest::keyClick(vmin, Qt::Key_Return);
-        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
-        QTest::keyClick(vmin, Qt::Key_Escape);
-        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
-    });
-    EXPECT_EQ(result, IDCANCEL);
+TEST(FullBridgeDialogKeys, EnterCalculatesAndEscapeCloses) {
+    expectEnterCalculatesAndEscapeCloses<CFullBridgeDlg>(1164,
+                                                         fieldTexts(kResults, kDefaultResultTexts));
 }
 
 TEST_F(FullBridgeDialog, MnemonicPressesCalculate) {

@@ -8,6 +8,7 @@
 #include "isolated/rcc_formulas.h"
 #include "platform/common/app_setup.h"
 #include "platform/dialog/number_text.h"
+#include "tests/isolated/calculator_cases.h"
 #include "tests/support/calc_dialog_checks.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_recorder.h"
@@ -223,16 +224,8 @@ TEST_F(RccDialog, InfiniteResultsNeverBlockTheNextCalculation) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(RccDialog, EnterCalculatesAndEscapeCloses) {
-    const int result = runModalActive(dialog, [&](QWidget* w) {
-        QLineEdit* vmin = edit(w, 1027);
-        vmin->setFocus();
-        QTest::keyClick(vmin, Qt::Key_Return);
-        EXPECT_EQ(texts(w, kResults), kDefaultResultTexts);
-        QTest::keyClick(vmin, Qt::Key_Escape);
-        EXPECT_FALSE(dialog.IsOpen() && w->isVisible());
-    });
-    EXPECT_EQ(result, IDCANCEL);
+TEST(RccDialogKeys, EnterCalculatesAndEscapeCloses) {
+    expectEnterCalculatesAndEscapeCloses<CRccDlg>(1027, fieldTexts(kResults, kDefaultResultTexts));
 }
 
 TEST_F(RccDialog, ReturnButtonAndCloseBoxCancel) {

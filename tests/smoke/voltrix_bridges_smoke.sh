@@ -7,13 +7,9 @@
 set -euo pipefail
 program="$1"
 shots="$2"
-mkdir -p "$shots"
-
 . "$(dirname "$0")/smoke_common.sh"
-run_in_xvfb "$@"
+smoke_start "$program" "$shots" "$0" "$@"
 rm -f "$shots"/bridges-*.png
-
-start_program "$program"
 
 # Opens a calculator by its menu button (client pixels: dialog units × 1.5),
 # shoots it fresh and after Enter has calculated; prints its window.

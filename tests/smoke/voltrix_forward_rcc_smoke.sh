@@ -7,19 +7,8 @@
 set -euo pipefail
 program="$1"
 shots="$2"
-mkdir -p "$shots"
-
-if [ -z "${DISPLAY:-}" ] || [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  exec env SMOKE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-menu=$(timeout 30 xdotool search --sync --name '^Voltrix Cal Beta1.0    $' | head -1)
-sleep 1
+. "$(dirname "$0")/smoke_common.sh"
+smoke_start "$program" "$shots" "$0" "$@"
 
 # Buttons and fields in their dialogs' client pixels (dialog units × 1.5).
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
@@ -53,17 +42,5 @@ xdotool key --window "$rcc" Return
 sleep 1
 import -window root "$shots/voltrix-rcc-calculated.png"
 
-# Esc closes the calculator, Esc again closes the menu and ends the program.
-xdotool windowfocus --sync "$rcc" key Escape
-sleep 0.5
-xdotool windowfocus --sync "$menu" key Escape
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then echo "the program did not end on Esc"; exit 1; fi
-wait $pid || { echo "the program exited with an error"; exit 1; }
-trap - EXIT
-
-for shot in "$shots"/voltrix-forward*.png "$shots"/voltrix-rcc*.png; do
-  colours=$(convert "$shot" -format %k info:)
-  echo "$(basename "$shot"): $colours colours"
-  if [ "$colours" -lt 16 ]; then echo "blank screenshot: $shot"; exit 1; fi
-done
+smoke_finish "$rcc" "$shots" 'voltrix-forward*.png'
+check_screenshots "$shots"/voltrix-rcc*.png

@@ -6,12 +6,8 @@
 set -euo pipefail
 program="$1"
 shots="$2"
-mkdir -p "$shots"
-
 . "$(dirname "$0")/smoke_common.sh"
-run_in_xvfb "$@"
-
-start_program "$program"
+smoke_start "$program" "$shots" "$0" "$@"
 import -window root "$shots/voltrix-menu.png"
 
 # The full-bridge button, in the menu's client pixels (dialog units × 1.5).
@@ -24,9 +20,4 @@ xdotool key --window "$bridge" Return
 sleep 1
 import -window root "$shots/voltrix-full-bridge-calculated.png"
 
-# Esc closes the calculator, Esc again closes the menu and ends the program.
-xdotool windowfocus --sync "$bridge" key Escape
-sleep 0.5
-end_program_from_menu "$menu" "$pid"
-
-check_screenshots "$shots"/voltrix-*.png
+smoke_finish "$bridge" "$shots" 'voltrix-*.png'
